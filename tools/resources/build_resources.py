@@ -9,11 +9,12 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import particles
 import pictures
 from contact_sheet import contact_sheet
 from jobs import SourceError
 
-KINDS = (pictures,)
+KINDS = (pictures, particles)
 TOOLS = Path(__file__).resolve().parent
 
 
