@@ -11,10 +11,11 @@ from pathlib import Path
 
 import particles
 import pictures
+import rigs
 from contact_sheet import contact_sheet
 from jobs import SourceError
 
-KINDS = (pictures, particles)
+KINDS = (pictures, particles, rigs)
 TOOLS = Path(__file__).resolve().parent
 
 
