@@ -61,12 +61,25 @@ struct Rect {
     constexpr float width() const { return right - left; }
     constexpr float height() const { return top - bottom; }
     constexpr Vec2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
-    constexpr bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    }
     constexpr bool intersects(const Rect& other) const {
         return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
     }
     constexpr Rect including(Vec2 p) const {
         return {std::min(left, p.x), std::min(bottom, p.y), std::max(right, p.x), std::max(top, p.y)};
+    }
+    constexpr bool isEmpty() const { return !(left < right && bottom < top); }
+    constexpr Rect clippedTo(const Rect& other) const {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
+    }
+    constexpr Rect united(const Rect& other) const {
+        return isEmpty() ? other : including({other.left, other.bottom}).including({other.right, other.top});
+    }
+    constexpr Rect grown(float margin) const {
+        return {left - margin, bottom - margin, right + margin, top + margin};
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -26,6 +26,11 @@ struct Image {
     }
 };
 
+inline Image blankImage(int width, int height) {
+    const int count = width * height;
+    return {width, height, std::vector(static_cast<std::size_t>(count), kTransparent)};
+}
+
 std::optional<Image> decodePng(std::string_view bytes, std::string& error);
 
 // Leaves out alpha, which shows the image as it would look over black. Logs a notice on failure.

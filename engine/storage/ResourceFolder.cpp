@@ -11,6 +11,10 @@ namespace engine {
 
 ResourceFolder::ResourceFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
+std::filesystem::path ResourceFolder::besideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+}
+
 std::filesystem::path ResourceFolder::pathOf(std::string_view name) const {
     return root_ / name;
 }

@@ -14,6 +14,9 @@ class ResourceFolder {
 public:
     explicit ResourceFolder(std::filesystem::path root);
 
+    // resources/ beside the bin/ that holds the running program.
+    static std::filesystem::path besideProgram();
+
     std::filesystem::path pathOf(std::string_view name) const;
 
     // Reports a failure itself.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+
+// Runs the same game without GL: textures have their sizes but no pixels.
+class NullDevice final : public GraphicsDevice {
+public:
+    Ref<Texture> createTexture(const Image& image) override { return new Texture(image); }
+    Ref<Texture> createTarget(int width, int height) override { return new Texture(width, height); }
+    void draw(const Pass& /*pass*/) override {}
+    Image read(const Texture& target) override { return blankImage(target.width(), target.height()); }
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+
+// Gathers quads into as few draws as it can, and drops those that would change no pixel.
+class Renderer {
+public:
+    explicit Renderer(GraphicsDevice& device) : device_(device) {}
+
+    void beginWindow(Size size);
+    void beginTarget(Texture& target);
+    void clear(Color color);
+
+    // Draws `part` of the texture (in pixels from its lower left). `placement` takes the part's own pixels,
+    // with (0, 0) at its lower left, to the target.
+    void draw(const Texture& texture, const Rect& part, const Transform& placement, Color tint = kWhite,
+              Blend blend = Blend::Normal);
+
+    // Sends the pass to the device.
+    void end();
+
+    long drawCalls() const { return drawCalls_; }
+
+private:
+    void forgetQuads();
+
+    GraphicsDevice& device_;
+    Pass pass_;
+    Rect inked_;
+    long drawCalls_ = 0;
+};
+
+}  // namespace engine

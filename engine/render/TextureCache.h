@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class GraphicsDevice;
+class ResourceFolder;
+
+// Pictures by file name, each read once.
+class TextureCache {
+public:
+    TextureCache(GraphicsDevice& device, ResourceFolder& resources)
+        : device_(device), resources_(resources) {}
+
+    // Null for a picture that cannot be loaded; the resource folder has then been told why.
+    Texture* load(std::string_view file);
+
+    // What is in use lives on with its users.
+    void clear() { textures_.clear(); }
+
+private:
+    Ref<Texture> read(std::string_view file);
+
+    GraphicsDevice& device_;
+    ResourceFolder& resources_;
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "tests/support/EngineTest.h"
+
+#include <SDL_image.h>
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+void PrintTo(Vec2 point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
+void PrintTo(Color color, std::ostream* out) {
+    *out << formatted("rgba(%d, %d, %d, %d)", color.r, color.g, color.b, color.a);
+}
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << "[" << rect.left << ", " << rect.bottom << ", " << rect.right << ", " << rect.top << "]";
+}
+
+}  // namespace engine
+
+using namespace engine;
+
+std::vector<std::string> subjectsOf(const std::vector<replay::Event>& events, replay::Event::Kind kind) {
+    std::vector<std::string> subjects;
+    for (const auto& event : events) {
+        if (event.kind == kind) subjects.push_back(event.subject);
+    }
+    return subjects;
+}
+
+EngineTest::EngineTest(bool withGl)
+    : Headless({.resources = path(), .width = 768, .height = 1024, .draw = withGl}), scene(make<Scene>()) {
+    director().replaceScene(scene);
+    frame();
+}
+
+void EngineTest::addResource(const std::string& name, std::string_view bytes) {
+    ASSERT_TRUE(writeFileAtomically(path() / name, bytes));
+}
+
+void EngineTest::addPicture(const std::string& name, int width, int height,
+                            const std::vector<Color>& pixels) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width,
+                                                              height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(IMG_SavePNG(surface, (path() / name).c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+void EngineTest::addPicture(const std::string& name, int width, int height, Color color) {
+    const int count = width * height;
+    addPicture(name, width, height, std::vector(static_cast<std::size_t>(count), color));
+}
+
+Color GlEngineTest::pixelAt(Vec2 point) {
+    const Image image = screenshot();
+    return image.at(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
+}

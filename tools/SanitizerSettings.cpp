@@ -1,0 +1,21 @@
+// Linked into every program of a sanitizer build.
+
+extern "C" {
+
+// The leak checker can only tell a GL driver's own caches from leaks while the driver is loaded.
+int dlclose(void* /*library*/) {
+    return 0;
+}
+
+const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\nleak:libfontconfig\n";
+}
+
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+}

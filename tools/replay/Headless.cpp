@@ -1,0 +1,97 @@
+#include "tools/replay/Headless.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/NullDevice.h"
+
+namespace replay {
+
+using namespace engine;
+
+Headless::Headless(Options options)
+    : options_(std::move(options)),
+      resources_(options_.resources.empty() ? ResourceFolder::besideProgram() : options_.resources),
+      audio_(resources_) {
+    if (options_.draw) {
+        window_ = GlWindow::offscreen(options_.width, options_.height);
+        graphics_ = std::make_unique<GlDevice>(window_->viewport());
+    } else {
+        graphics_ = std::make_unique<NullDevice>();
+    }
+
+    previousLogSink_ = setLogSink([this](const LogLine& line) {
+        events.push_back({Event::Kind::Log, time(), std::string(line.text)});
+    });
+    resources_.onBadResource = [this](std::string_view name) {
+        events.push_back({Event::Kind::Missing, time(), std::string(name)});
+    };
+    audio_.onPlay = [this](const Playback& sound) {
+        events.push_back(
+            {sound.isMusic ? Event::Kind::Music : Event::Kind::Effect, time(), sound.file, sound.loop});
+    };
+
+    seedRandom(options_.seed);
+    engine_.emplace(Platform{resources_, *graphics_, audio_, *this,
+                             options_.data.empty() ? temporaryData_.path() : options_.data});
+    engine_->director.view.designSize = kDesignSize;
+}
+
+Headless::~Headless() {
+    engine_.reset();
+    setLogSink(previousLogSink_);
+}
+
+void Headless::frame() {
+    ++frames_;
+    engine_->advance(kFrame);
+}
+
+void Headless::wait(double seconds) {
+    for (long left = std::lround(seconds / kFrame); left > 0; --left) frame();
+}
+
+void Headless::down(Vec2 point, int finger) {
+    engine_->dispatcher.touchBegan(finger, point);
+    frame();
+}
+
+void Headless::move(Vec2 point, int finger) {
+    engine_->dispatcher.touchMoved(finger, point);
+    frame();
+}
+
+void Headless::up(Vec2 point, int finger) {
+    engine_->dispatcher.touchEnded(finger, point);
+    frame();
+}
+
+void Headless::pressBack() {
+    engine_->dispatcher.keyReleased(kBackKey);
+    frame();
+}
+
+void Headless::tap(Vec2 point) {
+    down(point);
+    up(point);
+}
+
+Image Headless::screenshot() {
+    engine_->draw();
+    auto* gl = dynamic_cast<GlDevice*>(graphics_.get());
+    return gl ? gl->readWindow() : blankImage(options_.width, options_.height);
+}
+
+int Headless::loopingEffects() const {
+    return static_cast<int>(std::ranges::count_if(audio_.effects(), &Playback::loop));
+}
+
+bool Headless::call(const HostCall& call) {
+    if (options_.absentHostMethods.contains(call.method)) return false;
+    events.push_back({Event::Kind::Host, time(), std::string(call.method), false, call.argument});
+    return true;
+}
+
+void Headless::showMessageBox(std::string_view text, std::string_view /*title*/) {
+    events.push_back({Event::Kind::Host, time(), "showMessageBox", false, std::string(text)});
+}
+
+}  // namespace replay
