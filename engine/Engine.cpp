@@ -21,6 +21,7 @@ Engine::Engine(Platform backEnds)
     : platform(std::move(backEnds)),
       settings(platform.writableFolder / "settings.json"),
       textures(platform.graphics, platform.resources),
+      particleEffects(platform.graphics, platform.resources),
       textRasterizer(platform.resources),
       renderer(platform.graphics),
       dispatcher(director) {
@@ -61,6 +62,7 @@ Director& director() { return current().director; }
 EventDispatcher& dispatcher() { return current().dispatcher; }
 GraphicsDevice& graphics() { return current().platform.graphics; }
 Host& host() { return current().platform.host; }
+ParticleEffectCache& particleEffects() { return current().particleEffects; }
 Renderer& renderer() { return current().renderer; }
 ResourceFolder& resources() { return current().platform.resources; }
 Settings& settings() { return current().settings; }

@@ -2,6 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/particles/ParticleEffectCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -39,6 +40,7 @@ public:
     const Platform platform;
     Settings settings;
     TextureCache textures;
+    ParticleEffectCache particleEffects;
     TextRasterizer textRasterizer;
     Renderer renderer;
     Director director;

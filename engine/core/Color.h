@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -12,8 +15,19 @@ struct Color {
 
     // From channels of 0 to 1.
     static constexpr Color fromUnit(float red, float green, float blue, float alpha) {
-        const auto byte = [](float v) { return static_cast<std::uint8_t>(v > 0 ? v < 1 ? v * 255 + 0.5f : 255 : 0); };
+        const auto byte = [](float v) {
+            return static_cast<std::uint8_t>(v > 0 ? v < 1 ? v * 255 + 0.5f : 255 : 0);
+        };
         return {byte(red), byte(green), byte(blue), byte(alpha)};
+    }
+
+    // From "rrggbbaa".
+    static std::optional<Color> fromHex(std::string_view text) {
+        std::uint32_t bits = 0;
+        const char* end = text.data() + text.size();
+        if (text.size() != 8 || std::from_chars(text.data(), end, bits, 16).ptr != end) return std::nullopt;
+        const auto byte = [&](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
+        return Color{byte(24), byte(16), byte(8), byte(0)};
     }
 
     constexpr Color premultiplied() const { return *this * Color{a, a, a, 255}; }
@@ -24,6 +38,12 @@ struct Color {
     }
     friend constexpr bool operator==(Color, Color) = default;
 };
+
+// A `t` outside 0 to 1 overshoots as far as the channels allow.
+constexpr Color lerp(Color from, Color to, float t) {
+    const auto mix = [t](float p, float q) { return (p + (q - p) * t) / 255; };
+    return Color::fromUnit(mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a));
+}
 
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
