@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kFallbackFamilies = "Comic Neue,Noto Sans,sans-serif";
+constexpr const char* kFriendlyFamily = "Comic Neue";
+constexpr const char* kPlainFamilies = "Noto Sans,sans-serif";
 constexpr float kLargestSize = 1024;
 
 template <class Type, auto release>
@@ -63,11 +64,16 @@ public:
         pango_context_set_round_glyph_positions(context_.get(), false);
     }
 
-    Owned<PangoLayout, g_object_unref> newLayout(const TextStyle& style, const std::string& language) {
+    Owned<PangoLayout, g_object_unref> layOut(const char* text, const TextStyle& style,
+                                              const std::string& language) {
+        pango_context_set_language(context_.get(), pango_language_from_string(language.c_str()));
         const std::string& name = style.fontFile.empty() ? style.family : style.fontFile;
         const bool isFile = !style.fontFile.empty() || name.ends_with(".ttf");
         const std::string family = isFile ? familyOf(name) : name;
-        const std::string families = (family.empty() ? "" : family + ",").append(kFallbackFamilies);
+        std::string families = family.empty() ? "" : family + ",";
+        // One borrowed letter in the middle of a word looks worse than a plainer font throughout.
+        if (hasEveryLetter(kFriendlyFamily, text)) families.append(kFriendlyFamily).append(",");
+        families.append(kPlainFamilies);
 
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family(font.get(), families.c_str());
@@ -76,12 +82,25 @@ public:
         // Thin strokes get lost on a picture. A font file is shown as it was drawn.
         if (!isFile || family.empty()) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
 
-        pango_context_set_font_description(context_.get(), font.get());
-        pango_context_set_language(context_.get(), pango_language_from_string(language.c_str()));
-        return Owned<PangoLayout, g_object_unref>(pango_layout_new(context_.get()));
+        Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context_.get()));
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), text, -1);
+        return layout;
     }
 
 private:
+    bool hasEveryLetter(const char* family, const char* text) const {
+        const Owned<PangoFontDescription, pango_font_description_free> wanted(pango_font_description_new());
+        pango_font_description_set_family(wanted.get(), family);
+        pango_font_description_set_size(wanted.get(), PANGO_SCALE);
+        const Owned<PangoFont, g_object_unref> font(pango_context_load_font(context_.get(), wanted.get()));
+        for (; font && *text; text = g_utf8_next_char(text)) {
+            const gunichar letter = g_utf8_get_char(text);
+            if (g_unichar_isalpha(letter) && !pango_font_has_char(font.get(), letter)) return false;
+        }
+        return true;
+    }
+
     // Empty for a file that cannot be used.
     const std::string& familyOf(const std::string& file) {
         const auto [entry, isNew] = families_.try_emplace(file);
@@ -127,9 +146,8 @@ Image TextRasterizer::render(std::string_view utf8, const TextStyle& style) {
     if (utf8.empty() || !(style.size >= 1)) return {};
     if (!fonts_) fonts_ = std::make_unique<Fonts>(resources_);
 
-    const auto layout = fonts_->newLayout(style, language_);
     const Owned<char, g_free> text(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
-    pango_layout_set_text(layout.get(), text.get(), -1);
+    const auto layout = fonts_->layOut(text.get(), style, language_);
     if (style.wrapWidth > 0) {
         const float width = std::min<float>(style.wrapWidth, Image::kLongestSide);
         pango_layout_set_width(layout.get(), pango_units_from_double(width));
