@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace engine {
@@ -22,7 +23,8 @@ Vec2 direction(float angle) {
 
 }  // namespace
 
-Emitter::Emitter(const EmitterStyle& style, std::uint32_t seed) : style_(&style), random_(seed) {
+Emitter::Emitter(const EmitterStyle& style, std::uint32_t seed)
+    : style_(&style), random_(seed), serial_(seed) {
     restart();
 }
 
@@ -55,13 +57,13 @@ void Emitter::advance(float seconds) {
 void Emitter::emit(double age) {
     const EmitterStyle& style = *style_;
     const auto frames = static_cast<std::size_t>(style.frame.most - style.frame.least) + 1;
+    ++serial_;
     Particle particle;
     particle.age = static_cast<float>(age);
     particle.lifetime = draw(style.lifetime);
-    particle.frame = static_cast<int>(style.frame.least) + static_cast<int>(drawIndex(frames));
-    particle.start = {draw(style.x), draw(style.y)};
-    const float speed = draw(style.speed);
-    particle.velocity = direction(draw(style.angle)) * speed;
+    particle.frame = static_cast<int>(style.frame.least) + static_cast<int>(random_() % frames);
+    particle.start = {spread(style.x, std::numbers::sqrt2), spread(style.y, std::numbers::sqrt3)};
+    particle.velocity = direction(spread(style.angle, std::numbers::phi)) * draw(style.speed);
     particle.sway = draw(style.sway);
     particle.swayRate = draw(style.swayRate);
     particle.size = draw(style.size);
@@ -69,13 +71,19 @@ void Emitter::emit(double age) {
     particle.spin = draw(style.spin);
     particle.flutter = draw(style.flutter);
     particle.phase = draw({0, 1});
-    particle.tint = style.tints[drawIndex(style.tints.size())];
+    particle.tint = style.tints[serial_ % style.tints.size()];
     if (particle.age < particle.lifetime) particles_.push_back(particle);
 }
 
 // Not a standard distribution, whose numbers differ from one library to the next.
 float Emitter::draw(Range range) {
     return std::lerp(range.least, range.most, static_cast<float>(random_()) / 0x1p31f);
+}
+
+// Pure chance leaves clumps and gaps. Irrational strides round the range cover it evenly, with no pattern to
+// see.
+float Emitter::spread(Range range, double stride) const {
+    return std::lerp(range.least, range.most, static_cast<float>(std::fmod(serial_ * stride, 1)));
 }
 
 Transform Emitter::placeOf(const Particle& particle) const {

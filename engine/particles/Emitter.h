@@ -47,10 +47,11 @@ public:
 private:
     void emit(double age);
     float draw(Range range);
-    std::size_t drawIndex(std::size_t count) { return random_() % count; }
+    float spread(Range range, double stride) const;
 
     const EmitterStyle* style_;
     std::minstd_rand random_;
+    std::uint32_t serial_;  // counts the particles, from a random start
     std::vector<Particle> particles_;
     double clock_ = 0;  // since the end of the delay
     bool burstDue_ = true;

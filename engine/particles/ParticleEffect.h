@@ -40,7 +40,7 @@ struct EmitterStyle {
     Range rotation;
     Range spin;
     Range flutter;                     // tumbles a second, as of falling paper
-    std::vector<Color> tints{kWhite};  // each particle takes one
+    std::vector<Color> tints{kWhite};  // the particles take them in turn
 
     // Evenly spaced over a particle's life; they multiply its size and its tint.
     std::vector<float> sizeOverLife{1};
