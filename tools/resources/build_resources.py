@@ -9,13 +9,18 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import effects
+import fonts
+import music
 import particles
 import pictures
 import rigs
+import texts
+import voice
 from contact_sheet import contact_sheet
 from jobs import SourceError
 
-KINDS = (pictures, particles, rigs)
+KINDS = (music, voice, effects, pictures, particles, rigs, texts, fonts)
 TOOLS = Path(__file__).resolve().parent
 
 
@@ -47,7 +52,7 @@ def build(jobs, output, is_complete):
         made.pop(job.name, None)
         try:
             (output / job.name).write_bytes(job.make())
-        except (OSError, RuntimeError, ValueError) as error:
+        except (ArithmeticError, LookupError, OSError, RuntimeError, ValueError) as error:
             raise SourceError(job.source, f"{job.name}: {error}") from error
         made[job.name] = fingerprint(job)
 

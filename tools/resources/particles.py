@@ -28,4 +28,5 @@ def jobs(assets):
         for part in PICTURE.findall(text):
             sheet = gallery(assets).find(path, part)
             documents[part] = gallery(assets).document(sheet, sheet.parts[part])
-        yield Job(path.name, path, text + "".join(documents.values()), functools.partial(_embed, text, documents))
+        recipe = text + "".join(documents.values())
+        yield Job(path.name, path, recipe, functools.partial(_embed, text, documents))
