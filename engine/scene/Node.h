@@ -98,6 +98,7 @@ public:
     bool isScheduled(void (T::*method)()) const {
         return timers_.isArmed(static_cast<Timers::Callback>(method));
     }
+    void unscheduleOneShots() { timers_.cancelOneShots(); }
     void unscheduleAll() { timers_.cancelAll(); }
 
 protected:

@@ -21,6 +21,10 @@ void Timers::cancel(Callback callback) {
     std::erase_if(timers_, [&](const Timer& timer) { return timer.callback == callback; });
 }
 
+void Timers::cancelOneShots() {
+    std::erase_if(timers_, [](const Timer& timer) { return !timer.repeats; });
+}
+
 bool Timers::isArmed(Callback callback) const {
     return std::ranges::find(timers_, callback, &Timer::callback) != timers_.end();
 }

@@ -22,6 +22,7 @@ public:
     // Arming a pending one-shot keeps its due time; arming a repeating one changes only its interval.
     void arm(Callback callback, float seconds, bool repeats);
     void cancel(Callback callback);
+    void cancelOneShots();
     void cancelAll() { timers_.clear(); }
     bool isArmed(Callback callback) const;
 

@@ -25,6 +25,8 @@ public:
     // Only the first report of a name is passed on, since a game may ask for it every frame.
     void reportBad(std::string_view name, std::string_view reason);
 
+    const std::set<std::string, std::less<>>& badNames() const { return reported_; }
+
     std::function<void(std::string_view name)> onBadResource;
 
 private:

@@ -1,0 +1,107 @@
+#include "tests/play/Child.h"
+
+#include "Classes/levels/checkup/Phase1.h"
+#include "Classes/levels/eyecare/Phase4.h"
+#include "Classes/levels/woundcare/Phase2.h"
+#include "Classes/levels/xray/XrayView.h"
+#include "Classes/toolkit/TransitionRoundFade.h"
+
+using namespace engine;
+using replay::Sight;
+
+namespace {
+
+constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
+constexpr float kPointsPerFrame = 20;
+
+bool canBeSeen(const Sight& sight) {
+    return sight.isShown && sight.opacity > 0 && !sight.box.clippedTo(kWindow).isEmpty();
+}
+
+}  // namespace
+
+std::vector<Sight> Child::inSight(std::string_view name) {
+    std::vector<Sight> sights = tree();
+    std::erase_if(sights, [&](const Sight& sight) { return sight.name != name || !canBeSeen(sight); });
+    return sights;
+}
+
+Sight Child::look(std::string_view name) {
+    const auto sights = inSight(name);
+    if (sights.empty())
+        throw std::runtime_error(
+            formatted("%s is not in sight at %.2f s", std::string(name).c_str(), time()));
+    return sights.back();
+}
+
+Vec2 Child::centreOf(std::string_view name) {
+    return look(name).box.clippedTo(kWindow).centre();
+}
+
+std::vector<std::string> Child::textsInSight() {
+    std::vector<std::string> texts;
+    for (const Sight& sight : tree()) {
+        if (sight.kind == Sight::Kind::Text && canBeSeen(sight)) texts.push_back(sight.name);
+    }
+    return texts;
+}
+
+void Child::waitUntil(const std::function<bool()>& condition, double limit) {
+    for (const double end = time() + limit; !condition(); frame()) {
+        if (time() > end) throw std::runtime_error(formatted("gave up waiting at %.2f s", time()));
+    }
+}
+
+void Child::waitToSee(std::string_view name, double limit) {
+    for (const double end = time() + limit; !sees(name) && time() < end;) wait(0.1);
+    look(name);
+}
+
+void Child::slide(Vec2 from, Vec2 to, int finger) {
+    const int steps = 1 + static_cast<int>((to - from).length() / kPointsPerFrame);
+    for (int step = 1; step <= steps; ++step)
+        move(lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)), finger);
+}
+
+void Child::drag(Vec2 from, Vec2 to, int finger) {
+    down(from, finger);
+    slide(from, to, finger);
+    up(to, finger);
+}
+
+std::vector<std::string> Child::screensOpened() const {
+    std::vector<std::string> names;
+    for (const auto& event : events) {
+        if (event.subject == "sendScreen" && event.argument) names.push_back(*event.argument);
+    }
+    return names;
+}
+
+std::vector<std::string> Child::soundsPlaying() const {
+    std::vector<std::string> files;
+    for (const Playback& effect : audio().effects()) files.push_back(effect.file);
+    return files;
+}
+
+void Child::goToLevelSelect() {
+    throw std::runtime_error("there are no menus yet");
+}
+
+void Child::openLevel(Card card) {
+    using namespace pellinwick;
+    wait(0.5);
+    const std::array factories{Phase2::createScene, Phase1::createScene, Phase4::createScene,
+                               XrayView::createScene};
+    director().replaceScene(TransitionRoundFade::create(1, factories[static_cast<std::size_t>(card) - 1]()));
+    wait(1.05);
+}
+
+bool Child::isAtLevelSelect() {
+    return sees("Levelbg.png") && !sees("QVTransitionRoundFade.png");
+}
+
+Color pixelOf(const Image& image, Vec2 point) {
+    return image.at(
+        static_cast<int>(point.x / kWindow.right * static_cast<float>(image.width)),
+        image.height - 1 - static_cast<int>(point.y / kWindow.top * static_cast<float>(image.height)));
+}

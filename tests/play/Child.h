@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tests/support/EngineTest.h"
+#include "tools/replay/Player.h"
+
+enum class Card { WoundCare = 1, Checkup, EyeCare, Xray };
+
+// Plays the real game as a child would: by what is on the screen and what can be heard.
+// Asking for something that is not there throws, which fails the test with the picture's name.
+class Child : public replay::Player {
+public:
+    explicit Child(replay::Options options = {}) : Player(std::move(options)) {}
+
+    // Pictures, texts and skeletons by name, in drawing order: those that are visible, not transparent, not
+    // scaled to nothing and at least partly inside the window.
+    std::vector<replay::Sight> inSight(std::string_view name);
+    bool sees(std::string_view name) { return !inSight(name).empty(); }
+    replay::Sight look(std::string_view name);     // the topmost
+    engine::Vec2 centreOf(std::string_view name);  // of its part inside the window
+    std::vector<std::string> textsInSight();
+
+    // Runs frames until the condition holds.
+    void waitUntil(const std::function<bool()>& condition, double limit = 20);
+    void waitToSee(std::string_view name, double limit = 20);
+
+    using Player::tap;
+    void tap(std::string_view name) { tap(centreOf(name)); }
+
+    // Moves a finger that is down, about 20 points a frame.
+    void slide(engine::Vec2 from, engine::Vec2 to, int finger = 0);
+    void drag(engine::Vec2 from, engine::Vec2 to, int finger = 0);  // down, slide, up
+
+    // Since launch, or since `events` was last cleared.
+    std::vector<std::string> soundsPlayed() const { return subjectsOf(events, replay::Event::Kind::Effect); }
+    std::vector<std::string> hostCalls() const { return subjectsOf(events, replay::Event::Kind::Host); }
+    std::vector<std::string> logLines() const { return subjectsOf(events, replay::Event::Kind::Log); }
+    std::vector<std::string> missingFiles() const { return subjectsOf(events, replay::Event::Kind::Missing); }
+    std::vector<std::string> screensOpened() const;  // as reported to analytics
+    std::vector<std::string> soundsPlaying() const;
+
+    // From launch or home, and from there or level select. Each returns once the fade has ended.
+    void goToLevelSelect();
+    void openLevel(Card card);
+    bool isAtLevelSelect();
+};
+
+// The pixel of a screenshot or shared picture that shows a point of the design window.
+engine::Color pixelOf(const engine::Image& image, engine::Vec2 point);
