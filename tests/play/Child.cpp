@@ -1,11 +1,5 @@
 #include "tests/play/Child.h"
 
-#include "Classes/levels/checkup/Phase1.h"
-#include "Classes/levels/eyecare/Phase4.h"
-#include "Classes/levels/woundcare/Phase2.h"
-#include "Classes/levels/xray/XrayView.h"
-#include "Classes/toolkit/TransitionRoundFade.h"
-
 using namespace engine;
 using replay::Sight;
 
@@ -13,6 +7,8 @@ namespace {
 
 constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 constexpr float kPointsPerFrame = 20;
+constexpr std::string_view kFade = "QVTransitionRoundFade.png";
+constexpr std::string_view kPlayButton = "MainScreen_play.png";
 
 bool canBeSeen(const Sight& sight) {
     return sight.isShown && sight.opacity > 0 && !sight.box.clippedTo(kWindow).isEmpty();
@@ -84,20 +80,22 @@ std::vector<std::string> Child::soundsPlaying() const {
 }
 
 void Child::goToLevelSelect() {
-    throw std::runtime_error("there are no menus yet");
+    // Home may be deaf for a moment after a switch or a share, so the child keeps pressing.
+    waitUntil([this] {
+        if (sees(kPlayButton)) tap(kPlayButton);
+        return isAtLevelSelect();
+    });
 }
 
 void Child::openLevel(Card card) {
-    using namespace pellinwick;
-    wait(0.5);
-    const std::array factories{Phase2::createScene, Phase1::createScene, Phase4::createScene,
-                               XrayView::createScene};
-    director().replaceScene(TransitionRoundFade::create(1, factories[static_cast<std::size_t>(card) - 1]()));
-    wait(1.05);
+    goToLevelSelect();
+    tap(formatted("Level%d.png", static_cast<int>(card)));
+    waitToSee(kFade);
+    waitUntil([this] { return !sees(kFade); });
 }
 
 bool Child::isAtLevelSelect() {
-    return sees("Levelbg.png") && !sees("QVTransitionRoundFade.png");
+    return sees("Levelbg.png") && !sees(kFade);
 }
 
 Color pixelOf(const Image& image, Vec2 point) {

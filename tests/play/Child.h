@@ -38,7 +38,7 @@ public:
     std::vector<std::string> screensOpened() const;  // as reported to analytics
     std::vector<std::string> soundsPlaying() const;
 
-    // From launch or home, and from there or level select. Each returns once the fade has ended.
+    // By touches, from launch, home or level select. Each returns as soon as its fade has ended.
     void goToLevelSelect();
     void openLevel(Card card);
     bool isAtLevelSelect();
