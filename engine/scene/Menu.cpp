@@ -2,20 +2,31 @@
 
 namespace engine {
 
+void MenuItem::swapImages() {
+    if (!otherImage_.empty()) setImage(std::exchange(otherImage_, image()));
+}
+
 Menu::Menu() {
     setPosition(size().centre());
     setEnabled(true);
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
-    if (!itemAt(touch.location)) return false;
+    MenuItem* item = itemAt(touch.location);
+    if (!item) return false;
     finger_ = touch.finger;  // the latest finger takes over, so a lost release blocks nothing
+    select(item);
     return true;
+}
+
+void Menu::onTouchMoved(const Touch& touch) {
+    if (finger_ == touch.finger) select(itemAt(touch.location));
 }
 
 void Menu::onTouchEnded(const Touch& touch) {
     if (finger_ != touch.finger) return;
     finger_.reset();
+    select(nullptr);
     if (MenuItem* item = itemAt(touch.location)) item->activate();
 }
 
@@ -27,6 +38,12 @@ MenuItem* Menu::itemAt(Vec2 windowPoint) const {
             topmost = item;
     }
     return topmost;
+}
+
+void Menu::select(MenuItem* item) {
+    if (selected_) selected_->swapImages();
+    selected_ = item;
+    if (selected_) selected_->swapImages();
 }
 
 }  // namespace engine

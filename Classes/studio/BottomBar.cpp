@@ -1,0 +1,95 @@
+#include "Classes/shell/Globals.h"
+#include "Classes/studio/Design_Portrait.h"
+
+namespace pellinwick {
+namespace {
+
+constexpr int kToolsTag = 2500;
+constexpr int kStickersTag = 2501;
+constexpr int kEraserTag = 2502;
+
+struct BarButton {
+    int tag;
+    Vec2 position;
+};
+
+constexpr std::array kBarButtons{
+    BarButton{kToolsTag, {191, 78}},
+    BarButton{kStickersTag, {375, 78}},
+    BarButton{kEraserTag, {554, 78}},
+};
+
+}  // namespace
+
+void Design_Portrait::createBottomBar() {
+    const Vec2 lift{0, tallOffset(2)};
+    bottomBar = uiLayer->addChild(make<Menu>(), 4);
+    bottomBar->setPosition(lift);
+    for (const auto [tag, position] : kBarButtons) {
+        addItem(bottomBar, "paint_bottombackBtn.png", &Design_Portrait::ParentViewMenu_Method,
+                design(position), tag)
+            ->setScale(meanScale());
+    }
+
+    const auto addIcon = [&](std::string_view image, float x, float y) {
+        return createSprite(uiLayer, image, design(x, y) + lift, 5);
+    };
+    barEraserIcon = addIcon("paint_bottomthumb3.png", 554, 85);
+    barStickerIcon = addIcon("paint_stickerThumb1.png", 373, 85);
+    for (const Brush& brush : brushes) {
+        barToolIcon[brush.tool] = {brush.tool, addIcon(ToolPicture::bodyImage(brush.tool), 188, 82)};
+        if (brush.tool != kPencil) barToolIcon[brush.tool].body->setScale(designScale() * 0.7f);
+    }
+    setBarVisible(false);
+    barEraserIcon->setVisible(false);
+}
+
+void Design_Portrait::ParentViewMenu_Method(MenuItem& sender) {
+    if (!isPaintView || popupOpen || visiblePopup() || isSharing()) return;
+    switch (sender.tag()) {
+        case kToolsTag:
+            TapSound();
+            FirstTimeOpenMethod();
+            break;
+        case kStickersTag: openStickerPopup(); break;
+        case kEraserTag: takeEraser(); break;
+    }
+}
+
+void Design_Portrait::takeEraser() {
+    painting->Reset_RenderTexture();
+    if (!vocalBusy) {
+        if (randomBelow(2) == 0) {
+            say("Eraser.mp3", 2);
+        } else {
+            say("Use the eraser if you wish.mp3", 3);
+        }
+    }
+    TapSound();
+    stickerMode = false;
+    eraserOn = true;
+    scaleBarIcons(kNotChosenScale);
+}
+
+void Design_Portrait::scaleBarIcons(float toolScale) {
+    barStickerIcon->setScale(designScale());
+    for (const ToolPicture& icon : barToolIcon) icon.body->setScale(designScale() * toolScale);
+}
+
+void Design_Portrait::Main_BtnThumb(Tool tool) {
+    for (const Brush& brush : brushes) {
+        barToolIcon[brush.tool].body->setVisible(brush.tool == tool);
+        barToolIcon[brush.tool].tint(brush.colours());
+    }
+    sliderDragging = false;
+}
+
+// All but the eraser's icon.
+void Design_Portrait::setBarVisible(bool isBarVisible) {
+    bottomBar->setVisible(isBarVisible);
+    barStickerIcon->setVisible(isBarVisible);
+    for (int tool = 1; tool <= kTools; ++tool)
+        barToolIcon[tool].body->setVisible(isBarVisible && tool == toolIndex);
+}
+
+}  // namespace pellinwick
