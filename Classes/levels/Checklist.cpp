@@ -30,10 +30,12 @@ Checklist::Checklist(Sprite* thumb, std::span<const ChecklistRow> rows, Vec2 ope
 }
 
 void Checklist::open(float wait) {
+    isUp_ = true;
     run(sequence(delay(wait), elasticOut(scaleTo(0.5f, openScale_), kSpringPeriod)));
 }
 
 void Checklist::close() {
+    isUp_ = false;
     run(sequence(delay(0.2f), elasticIn(scaleTo(0.5f, 0), kSpringPeriod)));
 }
 

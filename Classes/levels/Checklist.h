@@ -25,6 +25,7 @@ public:
     void close();
     bool isOpen() const { return scale().x == openScale_.x; }   // fully
     bool isShut() const { return scale().x == 0 && isIdle(); }  // and not about to open
+    bool isUp() const { return isUp_; }                         // open or opening
 
     // The task is done from this moment. Its tick pops into the thumb after `wait`, which takes 1 s more.
     void tick(int task, float wait, std::function<void()> whenLanded);
@@ -46,6 +47,7 @@ private:
 
     Sprite* checklistThumb;
     Vec2 openScale_;
+    bool isUp_ = false;
     std::vector<Marks> marks_;
 };
 

@@ -26,7 +26,7 @@ void Level::onTouchMoved(const Touch& touch) {
 
 void Level::onTouchEnded(const Touch& touch) {
     trackTouch(touch);
-    logTouchPoint();
+    logRelease(touch);
     touchEnded(touch);
 }
 

@@ -19,6 +19,7 @@ protected:
     virtual void touchMoved(const Touch& touch) = 0;
     virtual void touchEnded(const Touch& touch) = 0;
     virtual void backKey() = 0;
+    virtual void logRelease(const Touch& /*touch*/) const { logTouchPoint(); }
 
     void EnableTouch() { touchListener.enable(); }
     void DisableTouch() { touchListener.disable(); }

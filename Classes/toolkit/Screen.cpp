@@ -37,8 +37,8 @@ void Screen::Touch_Disable() {
     dispatcher().disable();
 }
 
-void Screen::logTouchPoint() const {
-    logDebug(formatted("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y));
+void Screen::logPoint(Vec2 point) {
+    logDebug(formatted("Vec2(POSX*%.0f,POSY*%.0f)", point.x, point.y));
 }
 
 }  // namespace pellinwick

@@ -26,7 +26,8 @@ protected:
     void Touch_Disable();
 
     void trackTouch(const Touch& touch) { touchPoint = fromWindow(touch.location); }
-    void logTouchPoint() const;
+    void logTouchPoint() const { logPoint(touchPoint); }
+    static void logPoint(Vec2 point);
 
     Vec2 touchPoint;  // of the last touch event, in this layer's space
 

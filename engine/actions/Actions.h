@@ -21,7 +21,8 @@ IntervalPtr rotateBy(float seconds, float angle);
 IntervalPtr fadeTo(float seconds, std::uint8_t opacity);
 IntervalPtr fadeIn(float seconds);
 IntervalPtr fadeOut(float seconds);
-IntervalPtr blink(float seconds, int times);  // ends as visible as it began
+IntervalPtr progressTo(float seconds, float percentage);  // for progress bars
+IntervalPtr blink(float seconds, int times);              // ends as visible as it began
 IntervalPtr animate(std::vector<std::string> images,
                     float secondsEach);  // for sprites; leaves the last image
 

@@ -1,5 +1,5 @@
 #include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/ProgressBar.h"
 
 namespace engine {
 namespace {
@@ -147,6 +147,14 @@ IntervalPtr fadeIn(float seconds) {
 
 IntervalPtr fadeOut(float seconds) {
     return fadeTo(seconds, 0);
+}
+
+IntervalPtr progressTo(float seconds, float percentage) {
+    return tween(
+        seconds, [](Node& node) { return dynamic_cast<ProgressBar&>(node).percentage(); },
+        [=](Node& node, float from, float t) {
+            dynamic_cast<ProgressBar&>(node).setPercentage(std::lerp(from, percentage, t));
+        });
 }
 
 IntervalPtr blink(float seconds, int times) {
