@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tests/play/Child.h"
+
+// How a child plays the wound-care level. Unless it says otherwise, a move returns once touches work again.
+namespace woundcare {
+
+// Numbered as the tools on the panel.
+enum class Task { Thorns = 1, Ice, Bandages, Ointment, Swab };
+
+inline constexpr std::array kTasks{Task::Thorns, Task::Ice, Task::Bandages, Task::Ointment, Task::Swab};
+
+std::string toolOf(Task task);                                  // its picture on the panel
+std::vector<engine::Vec2> woundsLeft(Child& child, Task task);  // where they show on the patient
+
+// Carries the tool to the first wound left and lets go. The first returns at once, as the close-up sets off.
+void bringTool(Child& child, Task task);
+void openWound(Child& child, Task task);
+
+// Inside a close-up. These return at once.
+void tugThorn(Child& child, int taps);
+engine::Vec2 grabRubbingTool(Child& child, Task task, int finger = 0);  // returns where the finger is
+engine::Vec2 fingerFor(Task task, engine::Vec2 tip);      // that puts the tool's working end on `tip`
+void chooseBandage(Child& child, Task task, int design);  // of Bandages or Swab
+
+// One zigzag over so much of the wound, from the top. True if that finished it.
+bool scribble(Child& child, Task task, float share = 1);
+
+// Does all that an open close-up asks for, and returns as the last step lands, before the layer closes.
+void treatOpenWound(Child& child, Task task, int design = 1);
+
+void treatWound(Child& child, Task task, int design = 1);
+void finishTask(Child& child, Task task);
+
+void closeOverlay(Child& child);  // by the close button on top
+
+}  // namespace woundcare
+
+// Treats whatever is left and shuts the finale's checklist; the next button is then ready.
+void finishWoundCare(Child& child);
