@@ -1,8 +1,90 @@
-#include "tests/play/GameTest.h"
+#include "tests/Classes/menus/MenuTest.h"
 
-using LevelSelect = GameTest;
+using namespace testing;
 
-TEST_F(LevelSelect, ACardOpensItsLevel) {
-    openLevel(Card::Xray);
+namespace {
+
+constexpr std::string_view kBack = "next.png";
+constexpr std::string_view kLanguage = "multi.png";
+
+using LevelSelect = MenuTest;
+
+TEST_F(LevelSelect, StartsItsMusicAndAsksForAnAdvertisement) {
+    settleAtHome();
+    tap("MainScreen_play.png");
+    events.clear();
+    wait(1.2);
+    EXPECT_THAT(hostCalls(),
+                ElementsAre("sendScreen", "mainScreenFalse", "hideMore", "showMore", "showInterstitialAd"));
+    EXPECT_NEAR(timeOf("showInterstitialAd") - timeOf(kLevelSelect), 0.6, kSlack);
+    EXPECT_EQ(audio().music()->file, "level music.mp3");
+    EXPECT_TRUE(audio().music()->loop);
+    EXPECT_THAT(soundsPlaying(), IsEmpty());
+}
+
+TEST_F(LevelSelect, ACardOrItsNumberBurstsAndThenFadesIntoTheLevel) {
+    goToLevelSelect();
+    const double start = time();
+    tap("Levelnumber2.png");
+    waitUntil([this] { return sees(kFade); });
+    EXPECT_NEAR(timeOf("particle 1.mp3") - start, 0.1, kSlack);
+    EXPECT_NEAR(time() - start, 0.5, kSlack);
+    waitUntil([this] { return !sees(kFade); });
+    EXPECT_NEAR(time() - start, 1.5, kSlack);
     EXPECT_FALSE(sees("Levelbg.png"));
 }
+
+TEST_F(LevelSelect, TakesTapsOnceTheFadeHasEndedAndTheBackKeyAfterThreeSeconds) {
+    settleAtHome();
+    tap("MainScreen_play.png");
+    waitUntil([this] { return sees(kBack); });
+    tap(kBack);
+    goToLevelSelect();
+    waitTill(timeOf(kLevelSelect) + 2.9);
+    pressBack();
+    EXPECT_THAT(screensOpened(), ElementsAre(kLevelSelect));
+
+    wait(0.1);
+    pressBack();
+    EXPECT_THAT(logLines(), Contains("Main Keyback called"));
+    goToLevelSelect();
+    tap(kBack);
+    EXPECT_THAT(screensOpened(), ElementsAre(kLevelSelect, kHome, kLevelSelect, kHome));
+
+    // After a fade, home does not keep the child waiting for its own two seconds.
+    wait(1.1);
+    tap("MainScreen_multi.png");
+    EXPECT_TRUE(sees(kPopup));
+}
+
+TEST_F(LevelSelect, TheLanguageButtonRestsWhileItPulses) {
+    goToLevelSelect();
+    tap(kLanguage);
+    tap("PopUp_Close.png");
+    tap(kLanguage);
+    EXPECT_FALSE(sees(kPopup));
+    wait(0.4);
+    tap(kLanguage);
+    EXPECT_THAT(inSight(kPopup), SizeIs(1));
+}
+
+// The set-up's own timer would switch input on at 3 s: before the fade in one case, inside it in the other.
+TEST(LevelSelectOnItsWayOut, HearsNothingMore) {
+    for (const double sinceFade : {2.1, 1.8}) {
+        SCOPED_TRACE(sinceFade);
+        Child child;
+        child.goToLevelSelect();
+        child.wait(sinceFade);
+        const engine::Vec2 language = child.centreOf(kLanguage);
+        child.tap("Level4.png");
+        child.events.clear();
+        while (child.sees("Levelbg.png")) {
+            child.tap(language);
+            child.pressBack();
+        }
+        EXPECT_THAT(child.soundsPlayed(), Not(Contains("Tap Button.mp3")));
+        EXPECT_THAT(child.screensOpened(), Not(Contains(kHome)));
+    }
+}
+
+}  // namespace

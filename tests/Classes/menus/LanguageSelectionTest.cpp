@@ -1,0 +1,96 @@
+#include "Classes/menus/Mainscreen.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/menus/MenuTest.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::string_view kHomeButton = "MainScreen_multi.png";
+constexpr std::string_view kLevelSelectButton = "multi.png";
+constexpr std::string_view kClose = "PopUp_Close.png";
+
+using LanguagePopup = MenuTest;
+
+TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
+    struct Case {
+        const char* id;
+        const char* title;
+    };
+    const auto cases = std::to_array<Case>({
+        {"54", "Chinese(Simplified).png"}, {"19", "French.png"}, {"10", "German.png"}, {"15", "Spanish.png"},
+        {"41", "Russian.png"}, {"29", "Korean.png"}, {"26", "Japanese.png"}, {"34", "Dutch.png"},
+        {"2", "Arabic.png"}, {"21", "Hindi.png"}, {"13", "MainScreen_title_bg.png"},
+    });
+    wait(2.3);
+    for (int button = 0; const Case& each : cases) {
+        SCOPED_TRACE(each.title);
+        tap(kHomeButton);
+        events.clear();
+        tap(engine::formatted("Language_%d.png", button++));
+        wait(0.15);
+        EXPECT_FALSE(sees(kFade));
+        EXPECT_NEAR(timeOf(kHome) - timeOf(each.id), 0.1, kSlack);
+        wait(2);
+        EXPECT_TRUE(sees(each.title));
+    }
+}
+
+TEST(LanguagePick, OutlastsARestartAndOverridesTheDevice) {
+    const engine::TemporaryFolder data;
+    const replay::Options germanDevice{.data = data.path(), .language = "de"};
+    {
+        Child child(germanDevice);
+        child.wait(2.3);
+        EXPECT_TRUE(child.sees("German.png"));
+        child.tap(kHomeButton);
+        child.tap("Language_1.png");
+    }
+    Child child(germanDevice);
+    child.wait(2.3);
+    EXPECT_TRUE(child.sees("French.png"));
+}
+
+TEST_F(LanguagePopup, TwoQuickChoicesOnLevelSelectLeadHomeOnceInTheLastLanguage) {
+    goToLevelSelect();
+    tap(kLevelSelectButton);
+    events.clear();
+    tap("Language_1.png");
+    tap("Language_2.png");
+    wait(2);
+    EXPECT_THAT(screensOpened(), ElementsAre(kHome));
+    EXPECT_TRUE(sees("German.png"));
+}
+
+TEST_F(LanguagePopup, CoversTheScreenUntilItIsClosed) {
+    const auto check = [this](std::string_view button, std::string_view covered, const auto& callsOnClosing) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(engine::formatted("%s, by key: %d", button.data(), byKey));
+            tap(button);
+            wait(0.5);
+            events.clear();
+            tap(covered);
+            drag(centreOf("Language_0.png"), centreOf("Language_1.png"));
+            EXPECT_THAT(hostCalls(), IsEmpty());
+            EXPECT_THAT(logLines(), IsEmpty());
+            byKey ? pressBack() : tap(kClose);
+            EXPECT_FALSE(sees(kPopup));
+            EXPECT_THAT(hostCalls(), callsOnClosing);
+        }
+    };
+    settleAtHome();
+    check(kHomeButton, "MainScreen_micon.png", ElementsAre("showMore", "mainScreenTrue"));
+    goToLevelSelect();
+    wait(2.5);
+    check(kLevelSelectButton, "next.png", ElementsAre("showMore"));
+}
+
+TEST_F(LanguagePopup, ASceneReplacedUnderItDoesNotLeaveTheMenusDeaf) {
+    settleAtHome();
+    tap(kHomeButton);
+    engine::director().replaceScene(pellinwick::Mainscreen::createScene());
+    goToLevelSelect();
+    EXPECT_TRUE(isAtLevelSelect());
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "tests/Classes/menus/MenuTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr std::string_view kSanta = "santa Body Full cutting.json";
+constexpr std::string_view kBoy = "boy_2.json";
+constexpr std::string_view kPlay = "MainScreen_play.png";
+constexpr std::string_view kShare = "MainScreen_share.png";
+constexpr std::string_view kRadio = "MainScreen_radio.png";
+constexpr std::string_view kSoundOn = "MainScreen_micon.png";
+constexpr std::string_view kSoundOff = "MainScreen_micof.png";
+constexpr std::string_view kLanguage = "MainScreen_multi.png";
+constexpr std::array kButtons{kPlay, kShare, kRadio, kSoundOn, kLanguage};
+
+class Home : public MenuTest {
+protected:
+    std::size_t notesInTheAir() const {
+        std::size_t count = 0;
+        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+            const auto* particles = dynamic_cast<ParticleSystem*>(&node);
+            if (particles && particles->file() == "radiopartical.plist") count = particles->particleCount();
+        });
+        return count;
+    }
+
+    Vec2 volumes() const { return {audio().effectsVolume(), audio().musicVolume()}; }
+
+    void flipBothSwitches(std::string_view soundButton) {
+        tap(soundButton);
+        wait(0.4);
+        tap(kRadio);
+        wait(0.4);
+    }
+};
+
+class GlHome : public MenuTest {
+protected:
+    GlHome() : MenuTest({.draw = true}) {}
+};
+
+TEST_F(Home, ComesAliveStepByStep) {
+    wait(0.2);
+    const double start = timeOf(kHome);
+    waitTill(start + 1.85);
+    tap(kLanguage);
+    pressBack();
+    EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore", "mainScreenTrue",
+                                         "showMore"));
+    EXPECT_NEAR(timeOf("main music.mp3") - start, 1.5, kSlack);
+    EXPECT_TRUE(audio().music()->loop);
+
+    waitTill(start + 2.95);
+    EXPECT_NEAR(timeOf("pellinwick.mp3") - start, 2, kSlack);
+    for (const auto late : {kPlay, kSanta, kBoy}) EXPECT_FALSE(sees(late)) << late;
+
+    waitTill(start + 3.9);
+    for (const auto name : kButtons) {
+        const Rect box = look(name).box;
+        EXPECT_EQ(box, box.clippedTo(Rect::at({}, kDesignSize))) << name;
+    }
+    EXPECT_NEAR(centreOf(kSanta).x, 509, 50);  // he waves
+    EXPECT_NEAR(centreOf(kBoy).x, 706, 15);
+
+    events.clear();
+    pressBack();
+    wait(0.7);
+    EXPECT_THAT(hostCalls(), ElementsAre("getInstance"));
+}
+
+TEST_F(Home, TheEnglishTitleIsPutTogetherWhereTheWholePictureWouldStand) {
+    wait(1.85);
+    EXPECT_TRUE(sees("MainScreen_title_s.png"));
+    EXPECT_FALSE(sees("MainScreen_title_t.png"));
+    wait(2);
+    EXPECT_FALSE(sees("title.png"));
+    EXPECT_EQ(look("MainScreen_title_rays.png").opacity, 255);
+    const Rect board = look("MainScreen_title_bg.png").box;
+    EXPECT_NEAR(board.bottom, 512 + 0.8 * (716 - 512), 0.1);
+    float lastX = board.left;
+    for (const char* letter : {"s", "a", "n", "t", "a1"}) {
+        const Vec2 centre = centreOf(formatted("MainScreen_title_%s.png", letter));
+        EXPECT_TRUE(board.contains(centre)) << letter;
+        EXPECT_GT(centre.x, std::exchange(lastX, centre.x)) << letter;
+    }
+}
+
+TEST(HomeInAnotherLanguage, OneWithoutATitleOfItsOwnGetsTheWholePictureWhichBouncesToo) {
+    Child child({.language = "pt"});
+    child.wait(4.3);
+    EXPECT_FALSE(child.sees("MainScreen_title_bg.png"));
+    const float width = child.look("title.png").box.width();
+    child.tap("title.png");
+    child.wait(0.15);
+    EXPECT_NEAR(child.look("title.png").box.width() / width, 1.2, 0.03);
+}
+
+TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
+    struct Case {
+        std::string_view name;
+        std::string sound;
+        std::string animation;
+        double rest;
+    };
+    wait(3.6);
+    events.clear();
+    for (const std::string_view arriving : {kSanta, kBoy, {"MainScreen_title_bg.png"}}) tap(arriving);
+    EXPECT_THAT(soundsPlayed(), IsEmpty());
+    wait(0.6);
+
+    for (const Case& each : {Case{kSanta, "Santa_Tap.mp3", "Tap", 3}, Case{kBoy, "Boy_Laugh.mp3", "Laugh", 2},
+                             Case{"MainScreen_title_bg.png", "pellinwick.mp3", "", 2.5}}) {
+        SCOPED_TRACE(each.name);
+        const Vec2 point = centreOf(each.name) + Vec2{25, 0};  // clear of Santa's hat, for the boy
+        const double start = time();
+        events.clear();
+        tap(point);
+        EXPECT_THAT(inSight(each.name), Each(Field(&replay::Sight::animation, each.animation)));
+        waitTill(start + each.rest - 0.1);
+        tap(point);
+        EXPECT_THAT(soundsPlayed(), Contains(each.sound).Times(1));
+        wait(0.1);
+        tap(point);
+        EXPECT_THAT(soundsPlayed(), Contains(each.sound).Times(2));
+    }
+}
+
+TEST_F(Home, SantaAmusesHimselfWhenLeftAloneForSixToEightSeconds) {
+    const auto secondsUntilHeStirs = [this] {
+        const double start = time();
+        events.clear();
+        waitUntil([this] { return !soundsPlayed().empty(); });
+        const bool laughs = soundsPlayed().front() == "Santa_laughing.mp3";
+        EXPECT_THAT(inSight(kSanta),
+                    AllOf(SizeIs(2), Each(Field(&replay::Sight::animation, laughs ? "Laughing" : "Lookaround"))));
+        return time() - start;
+    };
+    wait(5.5);
+    tap(kSanta);
+    const double interval = secondsUntilHeStirs();
+    EXPECT_NEAR(interval, 7, 1 + kSlack);
+    wait(4);
+    EXPECT_EQ(look(kSanta).animation, "Idle_EB");
+    EXPECT_NEAR(4 + secondsUntilHeStirs(), interval, 2 * kSlack);
+}
+
+TEST_F(Home, TheSwitchesHoldAcrossTheBackgroundAndLaterVisits) {
+    settleAtHome();
+    tap(kSoundOn);
+    wait(0.3);
+    tap(kSoundOff);  // too soon
+    EXPECT_EQ(volumes(), (Vec2{0, 1}));
+    background();
+    foreground();
+    EXPECT_EQ(volumes(), (Vec2{0, 1}));
+
+    wait(0.1);
+    flipBothSwitches(kSoundOff);
+    background();
+    EXPECT_EQ(volumes(), (Vec2{0, 0}));
+    foreground();
+    EXPECT_EQ(volumes(), (Vec2{1, 0}));
+    EXPECT_TRUE(audio().music());
+    waitUntil([this] { return notesInTheAir() == 0; }, 5);
+
+    tap(kSoundOn);
+    goToLevelSelect();
+    tap("next.png");
+    settleAtHome();
+    EXPECT_EQ(volumes(), (Vec2{0, 0}));
+    EXPECT_EQ(notesInTheAir(), 0);
+
+    flipBothSwitches(kSoundOff);
+    EXPECT_EQ(volumes(), (Vec2{1, 1}));
+    EXPECT_TRUE(sees(kSoundOn));
+    waitUntil([this] { return notesInTheAir() > 0; }, 1);
+}
+
+TEST_F(Home, PlayLeadsToLevelSelectAndNothingElseIsHeardOnTheWay) {
+    settleAtHome();
+    const Rect play = look(kPlay).box;
+    tap({play.centre().x, play.bottom + 5});
+    EXPECT_THAT(soundsPlayed(), IsEmpty()) << "the target is flatter than the picture";
+    EXPECT_THAT(logLines(), ElementsAre(MatchesRegex(R"(Vec2\(POSX\*215,POSY\*4..\))")));
+
+    tap(kSanta);
+    const double start = time();
+    tap(kPlay);
+    EXPECT_THAT(soundsPlaying(), ElementsAre("particle.mp3"));
+    tap(kLanguage);
+    EXPECT_FALSE(sees(kPopup));
+    waitUntil([this] { return isAtLevelSelect(); });
+    EXPECT_NEAR(timeOf(kLevelSelect) - start, 0.5, kSlack);
+    EXPECT_NEAR(time() - start, 1.1, kSlack);
+}
+
+TEST_F(GlHome, SharesAnRgbPictureWithoutButtonsOrBannerSqueeze) {
+    banner("89");
+    settleAtHome();
+    const Image withButtons = screenshot();
+    tap(kShare);
+    const Image withoutButtons = screenshot();
+    EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI"));
+
+    const std::string bytes = readFile(writableFolder() / "Image_Save.png").value();
+    constexpr std::size_t kColourTypeOffset = 25;
+    EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB";
+    std::string error;
+    const Image shared = decodePng(bytes, error).value();
+    ASSERT_EQ(shared.width, 768);
+    ASSERT_EQ(shared.height, 1024);
+
+    // Counted over a patch, since snow falls in front of everything.
+    const auto shareAlike = [&](const Image& screen, Vec2 centre) {
+        int alike = 0;
+        for (int i = 0; i < 100; ++i) {
+            const Vec2 point = centre + Vec2{static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 5} * 5;
+            const Vec2 unsqueezed{point.x, 1024 - (1024 - point.y) / 0.9f};
+            alike += Value(pixelOf(shared, unsqueezed), IsColor(pixelOf(screen, point), 30));
+        }
+        return alike;
+    };
+    for (const auto name : kButtons) EXPECT_FALSE(sees(name)) << name;
+    wait(0.3);
+    for (const auto name : kButtons) {
+        EXPECT_GT(shareAlike(withoutButtons, centreOf(name)), 70) << name;
+        EXPECT_LT(shareAlike(withButtons, centreOf(name)), 30) << name;
+    }
+}
+
+TEST_F(Home, AShareHoldsTheScreenForAMoment) {
+    settleAtHome();
+    const double start = time();
+    tap(kShare);
+    waitTill(start + 3);
+    EXPECT_NEAR(timeOf("showMore") - start, 0.6, kSlack);
+    events.clear();
+    for (const auto name : kButtons) tap(name);
+    pressBack();
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_THAT(soundsPlayed(), Not(Contains("Other button.mp3")));
+    wait(0.05);
+    tap(kLanguage);
+    EXPECT_TRUE(sees(kPopup));
+}
+
+TEST_F(Home, APictureThatCannotBeSavedIsNotShared) {
+    std::filesystem::create_directories(writableFolder() / "Image_Save.png" / "in the way");
+    settleAtHome();
+    tap(kShare);
+    wait(0.6);
+    EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "showMore"));
+    EXPECT_THAT(logLines(), Contains(HasSubstr("Image_Save.png")));
+    for (const auto name : kButtons) EXPECT_TRUE(sees(name)) << name;
+}
+
+}  // namespace
