@@ -1,0 +1,261 @@
+#include "tests/Classes/studio/StudioTest.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr std::string_view kFunLine = "It's time to have some fun,you can draw whatever you like.mp3";
+constexpr std::string_view kColourLine = "Choose your favorite color.mp3";
+constexpr std::string_view kStickerLine = "Choose a lovely sticker.mp3";
+constexpr std::string_view kPraise = "HO HO HO,Hope you'r having fun.mp3";
+constexpr std::string_view kKnob = "Paint_SliderButton.png";
+
+using StudioEntry = StudioTest;
+
+class Choosing : public StudioTest {
+protected:
+    Choosing() {
+        waitForStudio(*this);
+        events.clear();
+    }
+
+    float knobX() { return centreOf(kKnob).x; }
+
+    // The numbers of the open grid's cells whose size changes.
+    std::vector<int> pulsingCells() {
+        const auto before = inSight("paint_xommonThumb.png");
+        wait(0.05);
+        const auto after = inSight("paint_xommonThumb.png");
+        wait(0.05);
+        const auto later = inSight("paint_xommonThumb.png");
+        std::vector<int> cells;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i].box != after[i].box || before[i].box != later[i].box) cells.push_back(static_cast<int>(i) + 1);
+        }
+        return cells;
+    }
+
+    // Of every copy of the picture, in drawing order.
+    static std::vector<Color> tintsOf(std::string_view image) {
+        std::vector<Color> tints;
+        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->image() == image)
+                tints.push_back(sprite->tint());
+        });
+        return tints;
+    }
+};
+
+class GermanStudio : public StudioTest {
+protected:
+    GermanStudio() : StudioTest(false, "de") {}
+};
+
+}  // namespace
+
+TEST_F(StudioEntry, TheBarComesFirstAndIsDeadUntilTheToolsHaveComeAndGone) {
+    wait(0.2);
+    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+    engine::audio().playEffect("Color Pencil.mp3");
+    events.clear();
+    wait(0.1);
+    EXPECT_THAT(soundsPlaying(), ElementsAre("Tool Entry & Exit 1.mp3"));
+    EXPECT_THAT(logLines(), ElementsAre("Goto Paint View"));
+    EXPECT_THAT(placeOf(*this, BarButton::Tools), IsNear(Vec2{191, 76.8f}, 0.1));
+    for (const auto* icon : {"Paint_PencilThumb1.png", "paint_stickerThumb1.png", "paint_bottomthumb3.png"})
+        EXPECT_TRUE(sees(icon)) << icon;
+
+    tap(placeOf(*this, BarButton::Stickers));
+    tap("next.png");
+    pressBack();
+    wait(0.8);
+    EXPECT_FALSE(seesToolPopup(*this));
+    wait(0.15);
+    EXPECT_TRUE(seesToolPopup(*this));
+    EXPECT_THAT(soundsPlayed(), testing::UnorderedElementsAre("Tool Entry & Exit 1.mp3", "It's Painting Time.mp3",
+                                                              kFunLine, "pop up open.mp3"));
+}
+
+TEST_F(GermanStudio, TitlesAreTranslated) {
+    waitForStudio(*this);
+    choosePen(*this, Pen::Chalk);
+    EXPECT_THAT(textsInSight(), ElementsAre("Kreide"));
+    closeStudioPopup(*this);
+    tap(placeOf(*this, BarButton::Stickers));
+    EXPECT_THAT(textsInSight(), ElementsAre("STICKER"));
+}
+
+TEST_F(Choosing, EachToolShowsItsNameAndItsColoursAndGoesOnTheBar) {
+    struct Case {
+        Pen pen;
+        std::string_view title;
+        std::string_view button;
+        std::string_view lastSwatch;
+    };
+    const std::array cases{
+        Case{Pen::Pencil, "Pencil", "Paint_PencilThumb1.png", "Paint_pencil_Thumb.png"},
+        Case{Pen::Highlighter, "Highlighter", "Paint_GlitterThumb1.png", "Paint_sketch_thumb.png"},
+        Case{Pen::Chalk, "Chalk", "Paint_ChalkThumb1.png", "Paint_chalkthumb.png"},
+        Case{Pen::TwoColour, "Two-color Pen", "Paint_SketchpenThumb2.png", "TwoColor_Color_24.png"},
+        Case{Pen::Rainbow, "Color Pen", "Main_Button_RainbowPen5.png", "RainbowPen_pen.png"},
+    };
+    for (const Case& chosen : cases) {
+        choosePen(*this, chosen.pen);
+        EXPECT_THAT(textsInSight(), ElementsAre(chosen.title));
+        EXPECT_THAT(centreOf("Paint_buttons_back2.png"), IsNear(centreOf(chosen.button), 0.1));
+        EXPECT_THAT(centreOf(chosen.lastSwatch), IsNear(chosen.pen == Pen::Rainbow ? Vec2{384, 532} : Vec2{663, 392}, 0.1));
+        for (const Case& each : cases) {
+            const bool isChosen = each.pen == chosen.pen;
+            EXPECT_EQ(sees(each.lastSwatch), isChosen) << each.title;
+            EXPECT_EQ(inSight(each.button).size(), isChosen ? 2u : 1u) << each.title;
+            EXPECT_NEAR(look(each.button).box.width(), isChosen ? 120 : 96, 0.1) << each.title;
+        }
+    }
+}
+
+TEST_F(Choosing, EachToolRemembersItsColourAndItsSize) {
+    dragSizeKnob(*this, 305);
+    chooseColour(*this, 7);
+    chooseBrush(*this, Pen::TwoColour, 24);
+    EXPECT_THAT(tintsOf("Paint_PencilThumb3.png"), ElementsAre(Color{57, 118, 255}, Color{57, 118, 255}));
+    EXPECT_THAT(tintsOf("Paint_SketchpenThumb3.png"), ElementsAre(Color{224, 255, 17}, Color{224, 255, 17}));
+    EXPECT_THAT(tintsOf("Paint_SketchpenThumb4.png"), ElementsAre(Color{158, 62, 210}, Color{158, 62, 210}));
+    EXPECT_THAT(tintsOf("Paint_ChalkThumb2.png"), ElementsAre(kBlack, kBlack));
+
+    openTools(*this);
+    EXPECT_THAT(pulsingCells(), ElementsAre(24));
+    EXPECT_FLOAT_EQ(knobX(), 145);
+    const float thin = look("Paint_SliderBrush.png").box.width();
+    choosePen(*this, Pen::Pencil);
+    EXPECT_THAT(pulsingCells(), ElementsAre(7));
+    EXPECT_FLOAT_EQ(knobX(), 305);
+    EXPECT_NEAR(look("Paint_SliderBrush.png").box.width() / thin, 0.5 / 0.22, 0.01);
+}
+
+TEST_F(Choosing, TheKnobMustBeGrabbedAndStaysOnItsTrack) {
+    const float y = centreOf(kKnob).y;
+    drag({300, y}, {400, y});
+    EXPECT_FLOAT_EQ(knobX(), 145);
+    down({145, y});
+    for (const auto& [fingerX, x] : {std::pair{545.0f, 545.0f}, {546.0f, 545.0f}, {138.0f, 545.0f}, {139.0f, 139.0f}}) {
+        move({fingerX, 900});
+        EXPECT_FLOAT_EQ(knobX(), x);
+    }
+    EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
+}
+
+TEST_F(Choosing, TheBackKeyLetsGoOfTheKnob) {
+    down(centreOf(kKnob));
+    pressBack();
+    up({145, 240});
+    wait(3);
+    openTools(*this);
+    drag({300, 950}, {400, 950});
+    EXPECT_FLOAT_EQ(knobX(), 145);
+}
+
+TEST_F(Choosing, ColoursSpinInOnlyForANewToolAndAQuickPickLeavesThemUpright) {
+    tap(placeOf(*this, Pen::Highlighter));
+    EXPECT_LT(look("paint_xommonThumb.png").box.width(), 20);
+    wait(0.22);
+    chooseColour(*this, 3);
+    openTools(*this);
+    tap(placeOf(*this, Pen::Highlighter));
+    EXPECT_NEAR(look("paint_xommonThumb.png").box.width(), 100, 0.1);
+    EXPECT_THAT(pulsingCells(), ElementsAre(3));
+}
+
+TEST_F(Choosing, AChalkColourLightsUpUnderTheFinger) {
+    choosePen(*this, Pen::Chalk);
+    down(gridCell(*this, 2));
+    move(gridCell(*this, 9));
+    ASSERT_EQ(inSight("Paint_ThumbBack.png").size(), 1u);
+    EXPECT_THAT(centreOf("Paint_ThumbBack.png"), IsNear(Vec2{333, 584}, 0.1));
+    up(gridCell(*this, 9));
+    EXPECT_FALSE(sees("Paint_ThumbBack.png"));
+}
+
+TEST_F(Choosing, APopupThatIsStillMovingTakesNoPick) {
+    closeStudioPopup(*this);
+    EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "pop up close.mp3"));
+    for (const BarButton button : {BarButton::Tools, BarButton::Stickers}) {
+        tap(placeOf(*this, button));
+        tap(gridCell(*this, 5));
+        tap("Close-Button.png");
+        wait(2);
+        EXPECT_THAT(pulsingCells(), ElementsAre(1));
+        closeStudioPopup(*this);
+    }
+}
+
+TEST_F(Choosing, TheBarWaitsAfterTheCloseButtonAndAnEarlierCloseLeavesTheNextPopupAlone) {
+    tap("Close-Button.png");
+    wait(1.1);
+    tap(placeOf(*this, BarButton::Tools));
+    EXPECT_FALSE(seesToolPopup(*this));
+    wait(0.2);
+
+    openTools(*this);
+    tap("Close-Button.png");
+    chooseColour(*this, 5);  // too late to count, but it frees the bar early
+    openTools(*this);
+    dragSizeKnob(*this, 300);
+    EXPECT_FLOAT_EQ(knobX(), 300);
+}
+
+TEST_F(Choosing, EachHintIsSpokenOnceWhenTheVoiceIsFree) {
+    choosePen(*this, Pen::Chalk);
+    EXPECT_EQ(timesPlayed(kColourLine), 0);
+    for (int round = 0; round < 2; ++round) {
+        wait(11);
+        chooseBrush(*this, Pen::Chalk);
+        wait(1);
+        chooseSticker(*this, 2);
+    }
+    EXPECT_EQ(timesPlayed(kFunLine), 0);
+    EXPECT_EQ(timesPlayed(kColourLine), 1);
+    EXPECT_EQ(timesPlayed(kStickerLine), 1);
+    EXPECT_EQ(timesPlayed(kPraise), 1) << "the first sticker came while its hint was being spoken";
+}
+
+TEST_F(Choosing, TheEraserSpeaksOneOfTwoLinesWheneverTheVoiceIsFree) {
+    for (int round = 0; round < 12; ++round) {
+        wait(3);
+        chooseEraser(*this);
+        chooseEraser(*this);
+    }
+    EXPECT_EQ(timesPlayed("Eraser.mp3") + timesPlayed("Use the eraser if you wish.mp3"), 12);
+    EXPECT_THAT(timesPlayed("Eraser.mp3"), testing::AllOf(testing::Gt(0), testing::Lt(12)));
+}
+
+TEST_F(Choosing, TheBackKeyDoesNotSilenceTheVoiceForGood) {
+    pressBack();
+    wait(3);
+    chooseSticker(*this, 2);
+    EXPECT_THAT(soundsPlayed(), Contains(kStickerLine));
+}
+
+TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
+    chooseBrush(*this, Pen::Chalk);
+    for (const auto& [sound, repeats] : {std::pair{"Color Pencil.mp3", 2}, {"Eraser_Sfx.mp3", 5}}) {
+        const auto buttonsInSight = [&] {
+            return std::ranges::count_if(std::array{"paint_bottombackBtn.png", "Paint_ChalkThumb1.png", "paint_stickerThumb1.png",
+                                                    "paint_bottomthumb3.png", "menu.png", "next.png"},
+                                         [&](const char* image) { return sees(image); });
+        };
+        down({300, 500});
+        for (const double end = time() + 3; time() < end;) move({301, 500});
+        EXPECT_EQ(timesPlayed(sound), repeats);
+        EXPECT_EQ(buttonsInSight(), 0);
+        up({301, 500});
+        EXPECT_THAT(soundsPlaying(), Contains(sound).Times(0));
+        EXPECT_EQ(logLines().back(), "Vec2(POSX*301,POSY*500)");
+        EXPECT_EQ(buttonsInSight(), 6);
+        drag({300, 500}, {310, 500});
+        EXPECT_EQ(timesPlayed(sound), repeats + 1);
+        wait(3);
+        chooseEraser(*this);
+    }
+}

@@ -1,0 +1,173 @@
+#include "engine/storage/Files.h"
+#include "tests/Classes/studio/StudioTest.h"
+#include "tests/play/EyeCareMoves.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class LeavingTheStudio : public StudioTest {
+protected:
+    LeavingTheStudio() { waitForStudio(*this); }
+
+    double secondsToLevelSelect() {
+        const double start = time();
+        waitUntil([&] { return isAtLevelSelect(); }, 2);
+        return time() - start;
+    }
+};
+
+void paintOverALevel(Child& child) {
+    child.openLevel(Card::EyeCare);
+    finishEyeCare(child);
+    enterStudio(child);
+    chooseBrush(child, Pen::TwoColour, 4);
+    child.drag({100, 500}, {600, 500});
+}
+
+std::filesystem::path sharedFile() {
+    return writableFolder() / "Image_Save.png";
+}
+
+using StudioVisit = GameTest;
+
+class SharedPainting : public GameTest {
+protected:
+    SharedPainting() : GameTest({.height = 1024, .draw = true}) {}
+};
+
+}  // namespace
+
+TEST_F(LeavingTheStudio, NextTradesTheBarForTheShareButtonAndEachLocksInput) {
+    chooseSticker(*this, 3);
+    const Vec2 share{206, 962};
+    tap(share);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+
+    events.clear();
+    tap("next.png");
+    EXPECT_EQ(look("next.png").opacity, 140);
+    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+    wait(0.85);
+    EXPECT_FALSE(sees("next.png"));
+    tap(share);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    wait(0.15);
+    tap(share);
+    wait(2.8);
+    tap(share);
+    pressBack();
+    EXPECT_EQ(hostCalls().size(), 1u);
+    wait(0.2);
+    tap(share);
+    EXPECT_EQ(hostCalls().size(), 2u);
+    EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "Tap Button.mp3", "Tap Button.mp3"));
+}
+
+TEST_F(LeavingTheStudio, AFailedSaveIsLoggedAndNotShared) {
+    std::filesystem::create_directories(sharedFile() / "in the way");
+    sharePainting(*this);
+    EXPECT_THAT(hostCalls(), IsEmpty());
+    EXPECT_THAT(logLines(), Contains(testing::HasSubstr("Image_Save.png")));
+    leaveStudio(*this);
+}
+
+TEST_F(LeavingTheStudio, TheMenuButtonWaitsForThePopupAndThenLeavesOnce) {
+    tap("menu.png");
+    closeStudioPopup(*this);
+    tap("menu.png");
+    EXPECT_EQ(look("menu.png").opacity, 150);
+    pressBack();
+    EXPECT_NEAR(secondsToLevelSelect(), 1.35, 0.06);
+    EXPECT_EQ(screensOpened().size(), 1u);
+}
+
+TEST_F(LeavingTheStudio, ASecondFingerCannotPressTheHiddenButtons) {
+    closeStudioPopup(*this);
+    const std::array buttons{centreOf("next.png"), centreOf("menu.png")};
+    down({300, 500});
+    for (const Vec2 button : buttons) {
+        move({310, 500});
+        down(button, 1);
+        up(button, 1);
+    }
+    up({310, 500});
+    wait(2);
+    EXPECT_TRUE(sees("paint_bottombackBtn.png"));
+}
+
+TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeaves) {
+    for (const auto isOpen : {seesToolPopup, seesStickerPopup}) {
+        ASSERT_TRUE(isOpen(*this));
+        pressBack();
+        EXPECT_THAT(soundsPlaying(), IsEmpty());
+        wait(2.8);
+        pressBack();
+        wait(0.2);
+        EXPECT_FALSE(isOpen(*this));
+        ASSERT_TRUE(sees("paint_bottombackBtn.png"));
+        if (isOpen == seesToolPopup) tap(placeOf(*this, BarButton::Stickers));
+    }
+    EXPECT_EQ(timesPlayed("pop up close.mp3"), 2);
+
+    pressBack();
+    wait(3);
+    events.clear();
+    tap("menu.png");
+    drag({100, 500}, {200, 500});
+    EXPECT_THAT(soundsPlayed(), IsEmpty());
+    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+    EXPECT_FALSE(sees("Paint_PencilThumb1.png"));
+    EXPECT_TRUE(sees("paint_bottomthumb3.png"));
+
+    pressBack();
+    EXPECT_NEAR(secondsToLevelSelect(), 0.6, 0.06);
+}
+
+TEST_F(StudioVisit, LeavesNothingBehindAndTheNextOneStartsAfresh) {
+    std::vector<std::size_t> textureBytes;
+    for (int visit = 0; visit < 2; ++visit) {
+        events.clear();
+        paintOverALevel(*this);
+        EXPECT_TRUE(sees("paint_stickerThumb1.png"));
+        EXPECT_THAT(soundsPlayed(), Contains("It's time to have some fun,you can draw whatever you like.mp3"));
+        chooseSticker(*this, 12);
+        tap(Vec2{400, 700});
+        leaveStudio(*this);
+        wait(1);
+        textures().clear();
+        textureBytes.push_back(Texture::bytesAlive());
+    }
+    EXPECT_EQ(textureBytes[0], textureBytes[1]);
+}
+
+TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
+    paintOverALevel(*this);
+    const std::array buttons{centreOf("menu.png"), Vec2{206, 962}, centreOf("next.png"), placeOf(*this, BarButton::Tools)};
+    wait(4);  // for the level's confetti to fall
+    down({384, 900});
+    move({384, 900});  // a stroke hides the buttons
+    const Image bare = screenshot();
+    up({384, 900});
+    banner("89");
+    wait(0.6);
+
+    events.clear();
+    sharePainting(*this);
+    ASSERT_EQ(hostCalls().size(), 1u);
+    EXPECT_EQ(std::ranges::find(events, replay::Event::Kind::Host, &replay::Event::kind)->argument, "Image_Save.png");
+    EXPECT_TRUE(sees("share.png") && sees("menu.png"));
+
+    const std::string bytes = readFile(sharedFile()).value();
+    constexpr std::size_t kColourTypeOffset = 25;
+    EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB without alpha";
+    std::string error;
+    const Image picture = decodePng(bytes, error).value();
+    EXPECT_EQ(picture.width, 768);
+    EXPECT_EQ(picture.height, 1024);
+    EXPECT_EQ(pixelOf(picture, {350, 500}), (Color{198, 35, 0}));
+    for (const Vec2 button : buttons) EXPECT_THAT(pixelOf(picture, button), IsColor(pixelOf(bare, button), 1));
+}
