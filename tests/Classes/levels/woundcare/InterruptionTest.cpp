@@ -1,0 +1,183 @@
+#include "tests/Classes/levels/woundcare/WoundCareTest.h"
+
+// The back key and further fingers, at the worst moments.
+namespace woundcare {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+constexpr Vec2 kEmptyWall{384, 800};
+
+TEST_F(WoundCare, BackKeyShutsTheChecklistAndOnlyLaterLeaves) {
+    tap("Checklist_Thumb.png");
+    wait(0.8);
+    EXPECT_THAT(inSight("Check-Box.png"), SizeIs(5));
+    EXPECT_FALSE(sees("Check-sign.png"));
+    pressBack();
+    wait(2);
+    pressBack();  // too soon
+    wait(1.2);
+    EXPECT_TRUE(sees("Panel.png") && !sees("CHECKLIST.png"));
+    pressBack();
+    wait(1.2);
+    EXPECT_TRUE(isAtLevelSelect());
+}
+
+TEST_F(WoundCare, BackKeyRightAfterTheMenuButtonLeavesOnce) {
+    const auto screens = screensOpened().size();
+    tap("menu.png");
+    wait(0.2);
+    pressBack();
+    wait(2);
+    EXPECT_TRUE(isAtLevelSelect());
+    EXPECT_THAT(screensOpened(), SizeIs(screens + 1));
+}
+
+TEST_F(WoundCare, BackKeyRightAfterNextLeavesLaterLevelsPlayable) {
+    finishWoundCare(*this);
+    tap("next.png");
+    wait(0.2);
+    pressBack();
+    wait(1.2);
+    openLevel(Card::WoundCare);
+    finishTask(*this, Task::Ice);
+    EXPECT_THAT(woundsLeft(*this, Task::Ice), IsEmpty());
+}
+
+TEST_F(WoundCare, NextWhileTheFinaleIsStillUnfoldingGivesAClearStudio) {
+    finishAllBut(Task::Ointment);
+    openWound(*this, Task::Ointment);
+    treatOpenWound(*this, Task::Ointment);
+    waitUntil([this] { return respondsToTouch(); });
+    const Vec2 next = centreOf("next.png");
+    down(centreOf(toolOf(Task::Ice)), 1);
+    move({700, 300}, 1);
+    tap(next);
+    wait(2);
+    EXPECT_TRUE(sees("paint_bottombackBtn.png"));
+    EXPECT_FALSE(sees("CHECKLIST.png"));
+    EXPECT_FALSE(sees("P2_PanelToolWithoutshadow2.png"));
+}
+
+TEST_P(WoundCareTask, CountsOnceWhenTheBackKeyRacesItsClosing) {
+    const Task task = GetParam();
+    const double closesAfter = task == Task::Bandages || task == Task::Swab ? 0.35 : 1;
+    for (const double offset : {-0.2, 0.1}) {
+        events.clear();
+        while (woundsLeft(*this, task).size() > 1) treatWound(*this, task);
+        openWound(*this, task);
+        treatOpenWound(*this, task);
+        wait(closesAfter + (task == Task::Swab && offset > 0 ? -2 * kFrame : offset));
+        pressBack();
+        wait(3.1);
+        EXPECT_EQ(tasksCounted(), 1) << offset;
+        EXPECT_TRUE(respondsToTouch()) << offset;
+        tap("menu.png");
+        wait(1.7);
+        openLevel(Card::WoundCare);
+    }
+}
+
+TEST_F(WoundCare, BackKeyWellBeforeAFinishedCloseUpWouldCloseLeavesTouchesOn) {
+    openWound(*this, Task::Ointment);
+    treatOpenWound(*this, Task::Ointment);
+    pressBack();
+    wait(1.2);
+    EXPECT_TRUE(respondsToTouch());
+    EXPECT_EQ(tasksCounted(), 1);
+}
+
+TEST_F(WoundCare, BackKeyWhileRubbingDoesNotCarryTheRubIntoTheNextCloseUp) {
+    openWound(*this, Task::Ice);
+    const Vec2 finger = grabRubbingTool(*this, Task::Ice);
+    move(finger);
+    pressBack();
+    up(finger);
+    wait(1.2);
+    EXPECT_FALSE(sees("P2_Tool2IceCube.png"));
+
+    openWound(*this, Task::Ointment);
+    down({40, 40});  // not on the tube
+    for (int rub = 0; rub < 25; ++rub) {
+        move({380, 420});
+        wait(0.25);
+    }
+    wait(2);
+    EXPECT_EQ(tasksCounted(), 0);
+    EXPECT_TRUE(sees("P2_Tool4_Cream.png"));
+}
+
+TEST_F(WoundCare, ASecondGrabLeavesNoSoundLooping) {
+    openWound(*this, Task::Ice);
+    grabRubbingTool(*this, Task::Ice, 1);
+    const Vec2 cube = grabRubbingTool(*this, Task::Ice);
+    EXPECT_EQ(loopingEffects(), 1);
+    up(cube, 0);
+    up(cube, 1);
+    EXPECT_EQ(loopingEffects(), 0);
+}
+
+TEST_F(WoundCare, ASecondFingerOnAnotherIconSendsTheFirstToolHome) {
+    const Vec2 home = centreOf(toolOf(Task::Thorns));
+    const Vec2 ice = centreOf(toolOf(Task::Ice));
+    down(home);
+    move(kEmptyWall);
+    down(ice, 1);
+    EXPECT_THAT(centreOf(toolOf(Task::Thorns)), IsNear(home, 0.1));
+    move(kEmptyWall, 1);
+    EXPECT_TRUE(sees("P2_PanelToolWithoutshadow2.png"));
+}
+
+TEST_F(WoundCare, BackKeyOnTheChecklistSendsAHeldToolHome) {
+    const Vec2 home = centreOf(toolOf(Task::Ice));
+    tap("Checklist_Thumb.png");
+    down(home);
+    move(kEmptyWall);
+    wait(0.8);
+    pressBack();
+    up(kEmptyWall);
+    wait(1);
+    EXPECT_THAT(centreOf(toolOf(Task::Ice)), IsNear(home, 0.1));
+    EXPECT_TRUE(sees("menu.png"));
+}
+
+TEST_F(WoundCare, TheBackKeysPauseDoesNotEndTheNextOpeningsPause) {
+    openWound(*this, Task::Bandages);
+    tap("Close-Button.png");
+    wait(0.4);
+    pressBack();  // on a popup that is already closing: touches are due back in 3 s
+    wait(2.8);
+
+    const auto cuts = woundsLeft(*this, Task::Bandages);
+    down(centreOf(toolOf(Task::Bandages)));
+    move(cuts.at(0) - Vec2{0, 56});
+    wait(0.3);
+    events.clear();
+    move(cuts.at(1) - Vec2{0, 56});
+    EXPECT_EQ(timesPlayed("Tape apply.mp3"), 0) << "one drag took two cuts";
+}
+
+TEST_F(WoundCare, AQuickSecondTryLeavesNoHandSlidingOverTheCloseUp) {
+    tap(toolOf(Task::Bandages));
+    wait(0.2);
+    openWound(*this, Task::Bandages);
+    wait(1);
+    EXPECT_FALSE(sees("Indication_Hand.png"));
+}
+
+TEST_F(WoundCare, ADoubleTapDoesNotShrinkTheChecklistsCloseButton) {
+    tap("Checklist_Thumb.png");
+    wait(0.8);
+    const Rect button = look("Close-Button.png").box;
+    tap(button.centre());
+    wait(0.1);
+    tap(button.centre());
+    wait(1);
+    tap("Checklist_Thumb.png");
+    wait(0.8);
+    EXPECT_EQ(look("Close-Button.png").box, button);
+}
+
+}  // namespace
+}  // namespace woundcare
