@@ -1,0 +1,188 @@
+#include "tests/Classes/levels/eyecare/EyeCareTest.h"
+
+namespace eyecare {
+namespace {
+
+constexpr std::string_view kThumb = "Checklist_Thumb.png";
+constexpr std::string_view kChecklist = "CHECKLIST.png";
+constexpr std::string_view kStudio = "paint_bottombackBtn.png";
+constexpr Vec2 kMenuButton{75, 962};
+constexpr Vec2 kNextButton{693, 968};
+
+class EyeCareTask : public EyeCare, public testing::WithParamInterface<Tool> {};
+
+constexpr std::array kTaskNames{"Magnifier", "LensColour", "Drops", "Laser", "VisionTest"};
+
+INSTANTIATE_TEST_SUITE_P(EyeCare, EyeCareTask, testing::ValuesIn(kAllTools),
+                         [](const auto& task) { return kTaskNames.at(task.index); });
+
+TEST_P(EyeCareTask, AsTheLastLeadsThroughTheFinaleIntoTheStudio) {
+    for (const Tool tool : kAllTools) {
+        if (tool != GetParam()) doTask(*this, tool);
+    }
+    EXPECT_EQ(ticks(), 4);
+    tap(kNextButton);
+    EXPECT_FALSE(sees("next.png"));
+
+    events.clear();
+    doTask(*this, GetParam());
+    waitForInput(*this);  // not before the checklist stands open
+    EXPECT_EQ(timesHeard("Santa_laughing.mp3"), 1);
+    EXPECT_EQ(timesHeard("particle.mp3"), 1);
+    EXPECT_EQ(inSight("Check-sign.png").size(), 5);
+    EXPECT_NEAR(look(kChecklist).box.width(), 600, 1);
+
+    watchFinale(*this);
+    tap("next.png");
+    wait(2.5);
+    EXPECT_TRUE(sees(kStudio));
+    EXPECT_EQ(timesHeard("Panel Exit.mp3"), 1);
+    EXPECT_FALSE(sees(kThumb));
+    EXPECT_FALSE(sees("Phase4_Panel.png"));
+}
+
+TEST_P(EyeCareTask, ClosesByItsButtonOrTheBackKeyAndCanStillBeFinished) {
+    for (const bool byKey : {false, true}) {
+        open(*this, GetParam());
+        events.clear();
+        byKey ? pressBack() : tap(kCloseButton);
+        wait(0.6);
+        EXPECT_FALSE(isOpen(*this, GetParam()));
+        EXPECT_TRUE(sees("menu.png"));
+        EXPECT_EQ(timesHeard("Tap Button.mp3"), byKey ? 0 : 1);
+        EXPECT_EQ(timesHeard("pop up close.mp3"), 1);
+    }
+    EXPECT_EQ(ticks(), 0);
+    doTask(*this, GetParam());
+    EXPECT_EQ(ticks(), 1);
+    EXPECT_FALSE(isOpen(*this, GetParam()));
+}
+
+TEST_F(EyeCare, SantaAsksForHelpAndTheHandShowsTheWayUntilAToolIsPicked) {
+    const std::string plea =
+        "There'r seems to be something with my eyes,Can you do a thorough examination.mp3";
+    EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase4");
+    EXPECT_THAT(soundsPlaying(), Contains(plea));
+    waitToSee("Indication_Hand.png", 1);
+
+    pickUp(*this, Tool::Magnifier);
+    wait(0.3);
+    EXPECT_THAT(soundsPlaying(), Not(Contains(plea)));
+    EXPECT_FALSE(sees("Indication_Hand.png"));
+}
+
+TEST_F(EyeCare, AToolIsAnnouncedOnceAndFliesHomeWhenLetGo) {
+    struct Case {
+        Tool tool;
+        std::string inHand, line, reaction;
+    };
+    for (const Case& c : {
+             Case{Tool::Magnifier, "Phase4_tool_5.png", "Use the magnifying glass.mp3", "Idle_EB"},
+             Case{Tool::LensColour, "Phase4_tool_1.png", "Select the right lence for me.mp3", "Idle_EB"},
+             Case{Tool::Drops, "Phase4_tool_3.png", "I think i need eye drops.mp3", "Apply_Thermometer"},
+             Case{Tool::Laser, "Phase4_tool_4.png", "Be very careful.mp3", "Pain"},
+             Case{Tool::VisionTest, "Phase4_tool_2.png", "It's time to check my vision.mp3", "Idle_EB"},
+         }) {
+        SCOPED_TRACE(c.line);
+        for (int pick = 0; pick < 2; ++pick) {
+            slide(pickUp(*this, c.tool), {400, 250});
+            EXPECT_TRUE(sees(c.inHand));
+            EXPECT_FALSE(sees(iconOf(c.tool)) || sees(kThumb) || sees("menu.png"));
+            EXPECT_EQ(santa(), c.reaction);
+
+            up({400, 250});
+            wait(0.35);
+            EXPECT_FALSE(sees(c.inHand));
+            EXPECT_TRUE(sees(iconOf(c.tool)) && sees(kThumb) && sees("menu.png"));
+        }
+        EXPECT_EQ(timesHeard(c.line), 1);
+    }
+}
+
+TEST_F(EyeCare, SantaLooksAboutOnlyWhileNoTaskIsOpen) {
+    const auto stirs = [this] {
+        for (int second = 0; second < 60; ++second) {
+            wait(1);
+            if (santa() != "Idle_EB") return true;
+        }
+        return false;
+    };
+    open(*this, Tool::LensColour);
+    EXPECT_FALSE(stirs());
+    pressBack();
+    EXPECT_TRUE(stirs());
+}
+
+TEST_F(EyeCare, TheOpenChecklistTakesEveryTouchAndTheBackKeyShutsItBeforeLeaving) {
+    tap(kThumb);
+    wait(0.8);
+    tap(kMenuButton);
+    pickUp(*this, Tool::Laser);
+    wait(2);
+    EXPECT_FALSE(sees("Phase4_tool_4.png"));
+
+    pressBack();
+    wait(0.8);
+    EXPECT_FALSE(sees(kChecklist));
+    EXPECT_TRUE(sees(kThumb));
+    pressBack();
+    wait(1.6);
+    EXPECT_TRUE(isAtLevelSelect());
+}
+
+TEST_F(EyeCare, DrummingOnTheChecklistsCloseButtonDoesNotWearItAway) {
+    tap(kThumb);
+    wait(0.8);
+    const engine::Rect button = look("Close-Button.png").box;
+    for (int beat = 0; beat < 6; ++beat) tap(button.centre());
+    wait(1);
+    tap(kThumb);
+    wait(0.8);
+    EXPECT_EQ(look("Close-Button.png").box, button);
+}
+
+TEST_F(EyeCare, TheMenuButtonLeavesOnce) {
+    events.clear();
+    tap(kMenuButton);
+    for (int press = 0; press < 25; ++press) {
+        pressBack();
+        tap(kMenuButton);
+    }
+    wait(1);
+    EXPECT_TRUE(isAtLevelSelect());
+    EXPECT_EQ(screensOpened().size(), 1);
+}
+
+TEST_F(EyeCare, ButtonsHiddenByAToolInHandIgnoreASecondFinger) {
+    finishEyeCare(*this);
+    for (const Vec2 button : {kMenuButton, kNextButton}) {
+        pickUp(*this, Tool::Drops);
+        down(button, 1);
+        wait(2);
+        ASSERT_TRUE(sees("Phase4_tool_3.png"));
+        up(button, 1);
+    }
+}
+
+TEST_F(EyeCare, NextDoesNotAnswerThroughACloseUp) {
+    finishEyeCare(*this);
+    for (const Tool tool : {Tool::Magnifier, Tool::LensColour, Tool::Drops, Tool::Laser}) {
+        open(*this, tool);
+        tap(kNextButton);
+        wait(1.5);
+        ASSERT_FALSE(sees(kStudio));
+        pressBack();
+    }
+}
+
+TEST_F(EyeCare, NextKeepsAChecklistThatIsAboutToOpenShut) {
+    finishEyeCare(*this);
+    tap(kThumb);
+    tap(kNextButton);
+    wait(2.5);
+    EXPECT_TRUE(sees(kStudio));
+    EXPECT_FALSE(sees(kChecklist));
+}
+
+}  // namespace
+}  // namespace eyecare

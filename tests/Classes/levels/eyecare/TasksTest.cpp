@@ -1,0 +1,277 @@
+#include "engine/scene/RenderTexture.h"
+#include "tests/Classes/levels/eyecare/EyeCareTest.h"
+
+namespace eyecare {
+namespace {
+
+const std::string kLaserSound = "Laser Gun.mp3";
+constexpr std::string_view kRedness = "Phase4_0001_redEyeRight.png";
+constexpr Vec2 kLeftEye{343, 592};
+constexpr Vec2 kRightEye{427, 596};
+
+// Closes the task with the first finger still down, so that its release is lost.
+void closeUnderTheFinger(Child& child, bool byKey) {
+    if (byKey) {
+        child.pressBack();
+    } else {
+        child.down(child.centreOf(kCloseButton), 1);
+        child.up({}, 1);
+    }
+    child.up({});
+    child.wait(0.6);
+}
+
+void scribble(Child& child) {
+    child.down({200, 600});
+    for (float y = 250; y < 650; y += 50) child.slide({380, y}, {760, y});
+    child.up({200, 600});
+}
+
+bool seesBeam(Child& child) {
+    return child.sees("Phase4_Laset_useLaser-01.png") || child.sees("Phase4_Laset_useLaser-02.png");
+}
+
+TEST_F(EyeCarePixels, GermsShowUnderTheGlassAndNowhereElse) {
+    constexpr Vec2 kRightGerm{467, 662};
+    constexpr Vec2 kLeftGerm{242, 636};
+    const auto lookAt = [this](Vec2 point) {
+        move(point - kGlassLens);
+        return screenshot();
+    };
+    open(*this, Tool::Magnifier);
+    const engine::Image clean = screenshot();
+    grab(*this, kGlass);
+
+    const engine::Image first = lookAt(kLeftGerm);
+    EXPECT_GT(changesAround(kLeftGerm, 10, clean, first), 200);
+    EXPECT_EQ(changesAround(kRightGerm, 10, clean, first), 0);
+    const engine::Image moved = lookAt(kRightGerm - Vec2{40, 0});
+    EXPECT_GT(changesAround(kRightGerm, 10, clean, moved), 200);
+    EXPECT_EQ(changesAround(kLeftGerm, 10, clean, moved), 0);
+
+    up({});
+    wait(0.1);
+    EXPECT_EQ(changesAround(kRightGerm, 10, moved, screenshot()), 0);
+}
+
+TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAndStartsOverWhenReopened) {
+    open(*this, Tool::Magnifier);
+    const Vec2 home = centreOf(kGlass);
+    wait(2.5);
+    EXPECT_NE(centreOf(kGlass), home);
+    EXPECT_TRUE(sees("Indication_Hand.png"));
+
+    grab(*this, kGlass);
+    EXPECT_FALSE(sees("Indication_Hand.png"));
+    const Vec2 finger = aimAtGerm(*this, 10, kGlassLens);  // among several
+    move(finger);
+    EXPECT_EQ(barPercent(), 10);
+    wait(0.2);
+    move(finger);
+    up(finger);
+    EXPECT_EQ(barPercent(), 20);
+
+    pressBack();
+    open(*this, Tool::Magnifier);
+    EXPECT_EQ(barPercent(), 0);
+    play(*this, Tool::Magnifier);
+    EXPECT_EQ(barPercent(), 100);
+    EXPECT_EQ(ticks(), 1);
+    EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 1);
+}
+
+TEST_F(EyeCare, ClosingWithTheGlassInHandFreesIt) {
+    for (const bool byKey : {true, false}) {
+        open(*this, Tool::Magnifier);
+        grab(*this, kGlass);
+        closeUnderTheFinger(*this, byKey);
+        down({200, 600});
+        for (int pass = 0; pass < 3; ++pass) {
+            for (float y = 250; y < 600; y += 100) slide({480, y}, {760, y});
+        }
+        up({200, 600});
+        ASSERT_EQ(ticks(), 0);
+    }
+    doTask(*this, Tool::Laser);
+    doTask(*this, Tool::Magnifier);
+    EXPECT_EQ(ticks(), 2);
+}
+
+TEST_F(EyeCarePixels, TheCleanCopyIsNoLongerRepaintedAfterTheBackKey) {
+    open(*this, Tool::Magnifier);
+    grab(*this, kGlass);
+    closeUnderTheFinger(*this, true);
+    EXPECT_EQ(nodesOf<engine::RenderTexture>().at(0)->toImage().at(384, 512).a, 0);
+}
+
+TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaAndFollowsTheFinger) {
+    // Santa is in the same pose a moment after each pick.
+    const auto eyesWithFingerAt = [this](Vec2 finger) {
+        pickUp(*this, Tool::Magnifier);
+        move(finger);
+        wait(0.1);
+        engine::Image picture = screenshot();
+        up(finger);
+        return picture;
+    };
+    const engine::Image blue = eyesWithFingerAt({20, 300});
+    open(*this, Tool::LensColour);
+    tap(Vec2{315, 600});  // between the colours
+    chooseColour(*this, 3);
+    EXPECT_EQ(ticks(), 1);
+
+    const engine::Image pink = eyesWithFingerAt({20, 300});
+    const engine::Image turned = eyesWithFingerAt({760, 300});
+    for (const Vec2 eye : {kLeftEye, kRightEye}) {
+        EXPECT_GT(changesAround(eye, 20, blue, pink), 300);
+        EXPECT_GT(changesAround(eye, 20, pink, turned), 300);
+    }
+    EXPECT_EQ(changesAround({384, 530}, 20, blue, pink), 0);
+}
+
+TEST_F(EyeCare, ARepeatedTaskIsCelebratedAgainButTickedOnce) {
+    finishEyeCare(*this);
+    events.clear();
+    for (int colour = 1; colour <= 12; ++colour) {
+        open(*this, Tool::LensColour);
+        chooseColour(*this, colour);
+    }
+    wait(3);
+    EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 12);
+    EXPECT_EQ(timesHeard("particle 1.mp3"), 12);
+    EXPECT_EQ(timesHeard("Santa_laughing.mp3"), 0);
+}
+
+TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
+    for (int opening = 0; opening < 2; ++opening) {
+        open(*this, Tool::Drops);
+        wait(0.5);
+        EXPECT_TRUE(sees("Indication_Hand.png"));
+        EXPECT_TRUE(sees("Phase4_Drop_RubberBody3.png"));
+        EXPECT_EQ(look(kRedness).opacity, 255);
+        for (const auto& [bottle, redness] :
+             {std::pair{"Phase4_Drop_RubberBody2.png", 175}, std::pair{"Phase4_Drop_RubberBody1.png", 100}}) {
+            squeezeDrop(*this);
+            wait(0.15);
+            EXPECT_TRUE(sees("Phase4_Drop_RubberBodyEye-Drop.png"));
+            tap("Phase4_Drop_Rubber2.png");  // too soon for another
+            wait(0.3);
+            EXPECT_TRUE(sees(bottle));
+            EXPECT_EQ(look(kRedness).opacity, redness);
+            EXPECT_FALSE(sees("Indication_Hand.png"));
+        }
+        waitForInput(*this);
+        pressBack();
+    }
+    EXPECT_EQ(ticks(), 0);
+}
+
+TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
+    doTask(*this, Tool::Drops);
+    while (sees(kCloseButton)) tap(Vec2{68, 962});
+    EXPECT_EQ(ticks(), 1);
+}
+
+TEST_F(EyeCare, TheLaserBurnsWhereItsBeamEndsAndHumsOnlyWhileHeld) {
+    open(*this, Tool::Laser);
+    EXPECT_FALSE(seesBeam(*this));
+    grab(*this, kGun);
+    const Vec2 finger = aimAtGerm(*this, 6, kSpark);
+    for (int frame = 0; frame < 90; ++frame) move(finger);
+    EXPECT_TRUE(seesBeam(*this));
+    EXPECT_EQ(timesHeard(kLaserSound), 2);
+    for (int number = 1; number <= 10; ++number) EXPECT_EQ(sees(germ(number)), number != 6) << number;
+
+    move({508, 1000});  // the gun stops at the height of the topmost germ
+    wait(0.25);
+    EXPECT_FALSE(sees(germ(5)));
+    EXPECT_EQ(barPercent(), 20);
+
+    up(finger);
+    EXPECT_FALSE(seesBeam(*this));
+    EXPECT_THAT(soundsPlaying(), Not(Contains(kLaserSound)));
+}
+
+TEST_F(EyeCare, TheLaserWarnsOnceALevelAndItsGermsComeBack) {
+    for (const int warnings : {1, 0}) {
+        open(*this, Tool::Laser);
+        EXPECT_EQ(barPercent(), 0);
+        events.clear();
+        play(*this, Tool::Laser);
+        EXPECT_EQ(barPercent(), 100);
+        EXPECT_EQ(timesHeard("Be very careful.mp3"), warnings);
+        EXPECT_THAT(soundsPlaying(), Not(Contains(kLaserSound)));
+    }
+}
+
+TEST_F(EyeCare, ClosingWithTheGunInHandSwitchesItOff) {
+    for (const bool byKey : {true, false}) {
+        open(*this, Tool::Laser);
+        EXPECT_FALSE(seesBeam(*this));
+        grab(*this, kGun);
+        aimAtGerm(*this, 1, kSpark);
+        closeUnderTheFinger(*this, byKey);
+        EXPECT_THAT(soundsPlaying(), Not(Contains(kLaserSound)));
+        scribble(*this);
+        ASSERT_EQ(ticks(), 0);
+    }
+    doTask(*this, Tool::Laser);
+    EXPECT_EQ(ticks(), 1);
+}
+
+TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
+    open(*this, Tool::VisionTest);
+    for (const Vec2 eye : {kLeftEye, kRightEye}) {
+        wait(2.1);
+        EXPECT_LT((centreOf(kTrialFrame) - eye).length(), 6);
+        EXPECT_TRUE(sees("Phase4_numberCheck_Board_1.png"));
+        int lens = 1;
+        for (; !tryLens(*this, lens); ++lens)
+            EXPECT_TRUE(sees(engine::formatted("Phase4_numberCheck_Board_%d.png", lens)));
+        const auto copies = inSight(testLens(lens));
+        ASSERT_EQ(copies.size(), 2);
+        EXPECT_LT((copies.front().box.centre() - eye).length(), 6);
+    }
+    EXPECT_EQ(timesHeard("That's right,That's the right lense for me.mp3"), 2);
+    EXPECT_EQ(ticks(), 1);
+    EXPECT_FALSE(sees(kSharpChart));
+
+    EXPECT_EQ(look(iconOf(Tool::VisionTest)).opacity, 100);
+    pickUp(*this, Tool::VisionTest);
+    EXPECT_FALSE(sees("Phase4_tool_2.png"));
+}
+
+TEST_F(EyeCare, TheVisionTestStartsAgainFromTheFirstEye) {
+    open(*this, Tool::VisionTest);
+    findRightLens(*this);
+    waitForInput(*this);
+    tap(kCloseButton);
+    open(*this, Tool::VisionTest);
+    EXPECT_LT((centreOf(kTrialFrame) - kLeftEye).length(), 6);
+    findRightLens(*this);
+    EXPECT_EQ(ticks(), 0);
+}
+
+TEST_F(EyeCare, ALensGoesHomeWhenLetGoOrWhenTheTestIsClosed) {
+    constexpr std::string_view kStand = "Phase4_numberCheck_Board_Lance-Shadow.png";
+    open(*this, Tool::VisionTest);
+    const Vec2 home = centreOf(testLens(5));
+    drag(home, {700, 400});
+    wait(0.35);
+    EXPECT_EQ(centreOf(testLens(5)), home);
+
+    for (const bool byKey : {true, false}) {
+        slide(grab(*this, testLens(5)), {700, 400});
+        EXPECT_EQ(inSight(kStand).size(), 5);
+        closeUnderTheFinger(*this, byKey);
+        drag({340, 300}, {340, 600});
+        EXPECT_EQ(timesHeard("Number Check Glasses put.mp3"), 0);
+
+        open(*this, Tool::VisionTest);
+        EXPECT_EQ(centreOf(testLens(5)), home);
+        EXPECT_EQ(inSight(kStand).size(), 6);
+    }
+}
+
+}  // namespace
+}  // namespace eyecare
