@@ -62,17 +62,19 @@ void ScaleMyView(const std::string& size) {
 }
 
 void demoClass::ScaleMyView_Global() {
-    const float factor = ScalePixels / kWholeScreen;
+    float factor = ScalePixels / kWholeScreen;
     logDebug(formatted("Scale : %f", factor));
-    if (Scene* scene = director().runningScene()) {
-        anchorAwayFromBanner(*scene);
-        // A squeeze under way may be passing through this very factor on its way to another.
-        if (scene->scale().y == factor && scene->isIdle()) return;
-        unsqueeze(scene);
-        scene->run(scaleTo(0.5f, {1, factor}));
-    }
+    if (!settings().getBool(kAtBottomKey)) factor = std::clamp(factor, 1 / kWholeScreen, 1.0f);
     settings().setFloat(kFactorKey, factor);
     settings().flush();
+
+    Scene* scene = director().runningScene();
+    if (!scene) return;
+    anchorAwayFromBanner(*scene);
+    // A squeeze under way may be passing through this very factor on its way to another.
+    if (scene->scale().y == factor && scene->isIdle()) return;
+    unsqueeze(scene);
+    scene->run(scaleTo(0.5f, {1, factor}));
 }
 
 }  // namespace pellinwick

@@ -19,6 +19,10 @@ void Screen::leaveFor(SceneFactory createNext, float fadeSeconds) {
     if (isLeaving_) return;
     Touch_Disable();
     director().runningScene()->forEachInDrawingOrder([](Node& node) {
+        if (auto* layer = dynamic_cast<Layer*>(&node)) {  // the new screen may switch input on under the fade
+            layer->touchListener.disable();
+            layer->keyListener.disable();
+        }
         if (auto* screen = dynamic_cast<Screen*>(&node)) {
             screen->isLeaving_ = true;
             screen->unscheduleOneShots();  // the repeating ones keep it alive under the fade

@@ -160,6 +160,7 @@ void playScript(Player& player, std::istream& script, std::ostream& out) {
         print(report(player.time(), "done"));
         out.flush();
     }
+    if (script.bad()) throw std::runtime_error("cannot read the script");
 }
 
 }  // namespace replay

@@ -1,19 +1,25 @@
-"""Holds the built characters to what the game needs of them. Run: python3 -m unittest discover tools/resources"""
+"""Holds the built characters to what the game needs of them. RESOURCES names the folder that holds them."""
 
 import cmath
-import functools
 import json
 import math
+import os
 import re
 import shutil
+import struct
+import sys
 import tempfile
 import unittest
 from pathlib import Path
 
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "resources"))
+
 import rigs
 from jobs import SourceError
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
+ASSETS = ROOT / "assets"
+RESOURCES = Path(os.environ.get("RESOURCES", ROOT / "build" / "resources"))
 PATIENT = "5Santa"
 ANIMATIONS = {
     PATIENT: """Idle Idle_EB Left Right Lookaround Sad Sad_EB Lookaround_Sad Happy Happy_EB Laughing Pain Pain_2
@@ -35,13 +41,8 @@ WOUND_BONES = {
 }
 
 
-@functools.cache
-def built():
-    return {job.name: job.make() for job in rigs.jobs(ASSETS)}
-
-
 def skeleton(name):
-    return json.loads(built()[f"{name}.json"])
+    return json.loads((RESOURCES / f"{name}.json").read_text())
 
 
 def timelines(animation):
@@ -81,7 +82,7 @@ class RigTest(unittest.TestCase):
 
     def test_every_picture_shown_is_in_the_skin_and_the_atlas(self):
         for rig in ANIMATIONS:
-            data, regions = skeleton(rig), re.findall(r"(.+)\n  rotate", built()[f"{rig}.atlas"].decode())
+            data, regions = skeleton(rig), re.findall(r"(.+)\n  rotate", (RESOURCES / f"{rig}.atlas").read_text())
             shown = {(slot["name"], slot.get("attachment")) for slot in data["slots"]}
             for animation in data["animations"].values():
                 shown |= {(slot, key["name"]) for slot, keys in animation["slots"].items() for key in keys["attachment"]}
@@ -114,10 +115,16 @@ class RigTest(unittest.TestCase):
         for eye in EYES:
             self.assertAlmostEqual(world[eye][1], 1)
             [picture] = patient["skins"]["default"][eye].values()
-            self.assertEqual(picture, {"x": 0, "y": 0, "rotation": 0, "width": 40, "height": 40})
-        for _, name, kind in timelines(patient["animations"]["Idle"]):
-            self.assertNotIn((name, kind), [("Face_Devloper", "translate"), *((eye, "attachment") for eye in EYES)])
-            self.assertNotEqual(kind, "color")
+            width, height = struct.unpack(">II", (RESOURCES / f"{eye}.png").read_bytes()[16:24])
+            self.assertEqual(picture, {"x": 0, "y": 0, "rotation": 0, "width": width, "height": height})
+            [slot] = [slot for slot in patient["slots"] if slot["name"] == eye]
+            self.assertEqual(slot["bone"], eye)
+            self.assertIn(slot.get("attachment"), patient["skins"]["default"][eye])
+        for rig in ANIMATIONS:
+            for animation in skeleton(rig)["animations"].values():
+                for _, name, kind in timelines(animation):
+                    self.assertNotIn((name, kind), [("Face_Devloper", "translate"), *((eye, "attachment") for eye in EYES)])
+                    self.assertNotEqual(kind, "color")
 
     def test_the_sad_animations_never_smile(self):
         for name in ("Sad", "Sad_EB", "Lookaround_Sad"):
