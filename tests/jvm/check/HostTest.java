@@ -41,10 +41,9 @@ public final class HostTest {
             expectCalls(call);
         }
 
-        // Local references that pile up within one native call draw a warning.
-        Driver.provoke("getInstance", 500);
-        Driver.provoke("SaveImageAndroidJNI", 500);
-        expect(Calls.take().size(), 1000);
+        // Within one native call, so that only the game can have let go of the first answer.
+        Driver.provoke("getInstance", 2);
+        expectCalls("getInstance()", "getInstance()");
     }
 
     private static void nativesTakeEffect() {

@@ -1,9 +1,12 @@
 package org.hollowmere.cpp;
 
 import check.Calls;
+import java.lang.ref.WeakReference;
 import org.hollowmere.lib.HollowmereActivity;
 
 public class AppActivity extends HollowmereActivity {
+    private static WeakReference<AppActivity> lastAnswer = new WeakReference<>(null);
+
     public static AppActivity showMore() { return heard("showMore"); }
     public static AppActivity hideMore() { return heard("hideMore"); }
     public static AppActivity mainScreenTrue() { return heard("mainScreenTrue"); }
@@ -13,6 +16,10 @@ public class AppActivity extends HollowmereActivity {
 
     private static AppActivity heard(String method) {
         Calls.record(method);
-        return new AppActivity();
+        System.gc();
+        if (lastAnswer.get() != null) Calls.record("the game still holds the answer before");
+        AppActivity answer = new AppActivity();
+        lastAnswer = new WeakReference<>(answer);
+        return answer;
     }
 }
