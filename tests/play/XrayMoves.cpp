@@ -1,0 +1,105 @@
+#include "tests/play/XrayMoves.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kFingerToWindow{172, 0};
+constexpr float kPointsPerFrame = 20;
+
+// Hidden or not.
+std::optional<Vec2> placeOf(Child& child, const std::string& image) {
+    for (const replay::Sight& sight : child.tree()) {
+        if (sight.name == image) return sight.box.centre();
+    }
+    return std::nullopt;
+}
+
+bool isLegBroken(Child& child) {
+    return brokenBone(child) % 2 == 1;
+}
+
+void waitUntilStill(Child& child, const std::string& image) {
+    for (std::optional<Vec2> last; last != placeOf(child, image); child.wait(0.6))
+        last = placeOf(child, image);
+}
+
+// Moves finger 0 towards a point until the game reacts with the given sound or log line, then lifts it.
+void dragUntil(Child& child, Vec2 finger, Vec2 to, std::string_view reaction) {
+    const auto before = std::ssize(child.events);
+    child.waitUntil([&] {
+        finger = lerp(finger, to, kPointsPerFrame / std::max(kPointsPerFrame, (to - finger).length()));
+        child.engine().dispatcher.touchMoved(0, finger);
+        return std::any_of(child.events.begin() + before, child.events.end(),
+                           [&](const replay::Event& event) { return event.subject == reaction; });
+    });
+    child.up(finger);
+}
+
+}  // namespace
+
+int brokenBone(Child& child) {
+    for (int bone = 1; bone <= 4; ++bone) {
+        if (placeOf(child, formatted("XraySimpleBroken%d.png", bone))) return bone;
+    }
+    throw std::runtime_error("no bone is broken");
+}
+
+Vec2 placeOfBone(Child& child, int bone) {
+    const char* image = bone == brokenBone(child) ? "XrayBrokenPart%d.png" : "XrayBrokenPartJoin%d.png";
+    return placeOf(child, formatted(image, bone)).value();
+}
+
+std::string thumbOf(Child& child, int design) {
+    return formatted(isLegBroken(child) ? "Xray_LegThumb%d.png" : "XrayHandThumb%d.png", design);
+}
+
+std::string bandageOf(Child& child, int design) {
+    return formatted(isLegBroken(child) ? "Xray_LegUse%d.png" : "Xray_HandUse%d.png", design);
+}
+
+Vec2 grabMachine(Child& child) {
+    waitUntilStill(child, "XrayGlass.png");
+    const Vec2 finger = child.centreOf("XrayGlass.png");
+    child.down(finger);
+    return finger;
+}
+
+Vec2 fingerToShow(Vec2 point) {
+    const Vec2 finger = point - kFingerToWindow;
+    return {std::max(finger.x, 20.0f), finger.y};
+}
+
+void findBrokenBone(Child& child) {
+    const Vec2 finger = grabMachine(child);
+    dragUntil(child, finger, fingerToShow(placeOfBone(child, brokenBone(child))), "X-ray finding.mp3");
+}
+
+void waitForBandages(Child& child) {
+    child.waitToSee("Xray_Panel.png");
+    waitUntilStill(child, "Xray_Panel.png");
+}
+
+Vec2 pickBandage(Child& child, int design, int finger) {
+    const std::string thumb = thumbOf(child, design);
+    if (!child.sees(thumb)) {
+        child.wait(0.5);  // for the arrow's last press to end
+        child.tap(std::ranges::max(child.inSight("next_1.png"), {}, &replay::Sight::opacity).box.centre());
+    }
+    const Vec2 point = child.centreOf(thumb);
+    child.down(point, finger);
+    return point;
+}
+
+void putOnBandage(Child& child, int design) {
+    const Vec2 finger = pickBandage(child, design);
+    dragUntil(child, finger, placeOfBone(child, brokenBone(child)) - Vec2{0, 40}, "done");
+}
+
+void finishXray(Child& child) {
+    findBrokenBone(child);
+    waitForBandages(child);
+    putOnBandage(child, 1);
+    child.waitToSee("next.png");
+    child.wait(3.1);
+}
