@@ -9,6 +9,23 @@ constexpr std::string_view kLanguage = "multi.png";
 
 using LevelSelect = MenuTest;
 
+TEST_F(LevelSelect, EachCardLeadsToItsLevelAndBack) {
+    for (const auto& [card, level] : {std::pair{Card::WoundCare, "Pellinwick : Phase2"},
+                                      {Card::Checkup, "Pellinwick : Phase1"},
+                                      {Card::EyeCare, "Pellinwick : Phase4"},
+                                      {Card::Xray, "Pellinwick : XrayView"}}) {
+        goToLevelSelect();
+        events.clear();
+        openLevel(card);
+        wait(5);
+        tap("menu.png");
+        waitUntil([this] { return isAtLevelSelect(); });
+        EXPECT_THAT(screensOpened(), ElementsAre(level, kLevelSelect));
+    }
+    tap(kBack);
+    waitToSee("MainScreen_play.png");
+}
+
 TEST_F(LevelSelect, StartsItsMusicAndAsksForAnAdvertisement) {
     settleAtHome();
     tap("MainScreen_play.png");
@@ -31,7 +48,7 @@ TEST_F(LevelSelect, ACardOrItsNumberBurstsAndThenFadesIntoTheLevel) {
     EXPECT_NEAR(time() - start, 0.5, kSlack);
     waitUntil([this] { return !sees(kFade); });
     EXPECT_NEAR(time() - start, 1.5, kSlack);
-    EXPECT_FALSE(sees("Levelbg.png"));
+    EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase1");
 }
 
 TEST_F(LevelSelect, TakesTapsOnceTheFadeHasEndedAndTheBackKeyAfterThreeSeconds) {
