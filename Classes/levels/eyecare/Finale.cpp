@@ -26,7 +26,11 @@ void Phase4::markDone(int task) {
 
 void Phase4::CheckListThumbAction() {
     checklistPopup->wiggleThumb();
-    if (isPatientWell()) celebrate();
+    // Done is not enough: a quick player finishes the last task before the tick of the one before has landed.
+    for (int task = 1; task <= kToolCount; ++task) {
+        if (!checklistPopup->isTicked(task)) return;
+    }
+    celebrate();
 }
 
 void Phase4::celebrate() {

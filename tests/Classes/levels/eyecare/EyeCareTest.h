@@ -8,8 +8,6 @@ namespace eyecare {
 
 using engine::Vec2;
 using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 // The eye-care level, freshly opened.

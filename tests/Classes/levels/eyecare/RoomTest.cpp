@@ -58,6 +58,13 @@ TEST_P(EyeCareTask, ClosesByItsButtonOrTheBackKeyAndCanStillBeFinished) {
     EXPECT_FALSE(isOpen(*this, GetParam()));
 }
 
+TEST_F(EyeCare, TwoLastTasksInQuickSuccessionGiveOneFinale) {
+    for (const Tool tool : {Tool::VisionTest, Tool::Drops, Tool::Laser, Tool::Magnifier, Tool::LensColour})
+        doTask(*this, tool);
+    watchFinale(*this);
+    EXPECT_EQ(timesHeard("Santa_laughing.mp3"), 1);
+}
+
 TEST_F(EyeCare, SantaAsksForHelpAndTheHandShowsTheWayUntilAToolIsPicked) {
     const std::string plea =
         "There'r seems to be something with my eyes,Can you do a thorough examination.mp3";
