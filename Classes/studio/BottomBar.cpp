@@ -4,9 +4,10 @@
 namespace pellinwick {
 namespace {
 
-constexpr int kToolsTag = 2500;
-constexpr int kStickersTag = 2501;
-constexpr int kEraserTag = 2502;
+// Tags.
+constexpr int kBarToolButton = 2500;
+constexpr int kBarStickerButton = 2501;
+constexpr int kBarEraserButton = 2502;
 
 struct BarButton {
     int tag;
@@ -14,9 +15,9 @@ struct BarButton {
 };
 
 constexpr std::array kBarButtons{
-    BarButton{kToolsTag, {191, 78}},
-    BarButton{kStickersTag, {375, 78}},
-    BarButton{kEraserTag, {554, 78}},
+    BarButton{kBarToolButton, {191, 78}},
+    BarButton{kBarStickerButton, {375, 78}},
+    BarButton{kBarEraserButton, {554, 78}},
 };
 
 }  // namespace
@@ -38,7 +39,7 @@ void Design_Portrait::createBottomBar() {
     barStickerIcon = addIcon("paint_stickerThumb1.png", 373, 85);
     for (const Brush& brush : brushes) {
         barToolIcon[brush.tool] = {brush.tool, addIcon(ToolPicture::bodyImage(brush.tool), 188, 82)};
-        if (brush.tool != kPencil) barToolIcon[brush.tool].body->setScale(designScale() * 0.7f);
+        if (!brush.pencilOn()) barToolIcon[brush.tool].body->setScale(designScale() * 0.7f);
     }
     setBarVisible(false);
     barEraserIcon->setVisible(false);
@@ -47,12 +48,12 @@ void Design_Portrait::createBottomBar() {
 void Design_Portrait::ParentViewMenu_Method(MenuItem& sender) {
     if (!isPaintView || popupOpen || visiblePopup() || isSharing()) return;
     switch (sender.tag()) {
-        case kToolsTag:
-            TapSound();
+        case kBarToolButton:
+            Tap_Sound();
             FirstTimeOpenMethod();
             break;
-        case kStickersTag: openStickerPopup(); break;
-        case kEraserTag: takeEraser(); break;
+        case kBarStickerButton: openStickerPopup(); break;
+        case kBarEraserButton: takeEraser(); break;
     }
 }
 
@@ -65,7 +66,7 @@ void Design_Portrait::takeEraser() {
             say("Use the eraser if you wish.mp3", 3);
         }
     }
-    TapSound();
+    Tap_Sound();
     stickerMode = false;
     eraserOn = true;
     scaleBarIcons(kNotChosenScale);
@@ -79,7 +80,7 @@ void Design_Portrait::scaleBarIcons(float toolScale) {
 void Design_Portrait::Main_BtnThumb(Tool tool) {
     for (const Brush& brush : brushes) {
         barToolIcon[brush.tool].body->setVisible(brush.tool == tool);
-        barToolIcon[brush.tool].tint(brush.colours());
+        barToolIcon[brush.tool].tint(brush);
     }
     sliderDragging = false;
 }

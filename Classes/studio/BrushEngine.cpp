@@ -6,11 +6,14 @@ namespace {
 constexpr double kInnerLineInset = 0.5;
 constexpr double kThinnestInnerLine = 0.1;
 
-// From one of these to the next, a single channel changes by 1 a stamp.
-constexpr std::array<Color, 6> kRainbowCorners{
-    {{255, 0, 0}, {255, 0, 255}, {0, 0, 255}, {0, 255, 255}, {0, 255, 0}, {255, 255, 0}}};
-constexpr int kStampsPerPhase = 255;
-constexpr int kStampsPerRainbow = kStampsPerPhase * kRainbowCorners.size();
+// Where each phase of the rainbow ends. On the way there a single channel changes, by 1 a stamp.
+constexpr auto kRainbowCorners =
+    numbered<Color>({{255, 0, 255}, {0, 0, 255}, {0, 255, 255}, {0, 255, 0}, {255, 255, 0}, {255, 0, 0}});
+
+void stepTowards(std::uint8_t& channel, std::uint8_t goal) {
+    if (channel < goal) ++channel;
+    if (channel > goal) --channel;
+}
 
 bool turnedAtRandom(Sprite& stamp) {
     stamp.setRotation(static_cast<float>(randomBelow(360)));
@@ -77,35 +80,35 @@ void BrushEngine::stroke(const Brush& brush, Vec2 from, Vec2 to) {
     const Segment segment(from, to);
     if (brush.hasInnerLine()) return strokeWithInnerLine(brush, segment);
 
-    loadStamp(brush.tool == kChalk ? kChalkTip : kPencilTip, brush.scale(), brush.colours().primary);
-    if (brush.tool == kRainbowPen) {
+    loadStamp(brush.chalkOn() ? kChalkTip : kPencilTip, brush.scale(), brush.primaryColour());
+    if (brush.rainbowOn()) {
         pass(*mainCanvas, segment, Order::TowardsFinger, [this](Sprite& dab) {
             dab.setColor(nextRainbowColour());
             return true;
         });
     } else {
         pass(*mainCanvas, segment, Order::TowardsFinger,
-             brush.tool == kChalk ? turnedAndHalfLeftOut : turnedAtRandom);
+             brush.pencilOn() ? turnedAtRandom : turnedAndHalfLeftOut);
     }
 }
 
 void BrushEngine::strokeWithInnerLine(const Brush& brush, const Segment& segment) {
-    const auto [primary, second] = brush.colours();
-    const bool isHighlighter = brush.tool == kHighlighter;
-
-    loadStamp(kHighlighterTip, brush.scale(), isHighlighter ? primary : second);
+    loadStamp(kHighlighterTip, brush.scale(), brush.twoColourOn() ? brush.secondColour() : brush.primaryColour());
     pass(*outerStrokeCanvas, segment, Order::FromFinger, turnedAtRandom);
 
-    const double innerScale = std::max(brush.size - kInnerLineInset * meanScale(), kThinnestInnerLine);
-    loadStamp(kPencilTip, static_cast<float>(innerScale), isHighlighter ? kWhite : primary);
+    const double innerScale = std::max(brush.brushSize - kInnerLineInset * meanScale(), kThinnestInnerLine);
+    loadStamp(kPencilTip, static_cast<float>(innerScale), brush.twoColourOn() ? brush.primaryColour() : kWhite);
     pass(*innerLineCanvas, segment, Order::FromFinger, asItIs);
 }
 
 Color BrushEngine::nextRainbowColour() {
-    rainbowStep = (rainbowStep + 1) % kStampsPerRainbow;
-    const auto phase = static_cast<std::size_t>(rainbowStep / kStampsPerPhase);
-    return lerp(kRainbowCorners[phase], kRainbowCorners[(phase + 1) % kRainbowCorners.size()],
-                static_cast<float>(rainbowStep % kStampsPerPhase) / kStampsPerPhase);
+    const Color corner = kRainbowCorners[rainbowPhase];
+    stepTowards(rainbowRed, corner.r);
+    stepTowards(rainbowGreen, corner.g);
+    stepTowards(rainbowBlue, corner.b);
+    const Color colour{rainbowRed, rainbowGreen, rainbowBlue};
+    if (colour == corner) rainbowPhase = rainbowPhase % kRainbowCorners.size() + 1;
+    return colour;
 }
 
 void BrushEngine::erase(Vec2 from, Vec2 to) {

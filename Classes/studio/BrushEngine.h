@@ -41,7 +41,11 @@ private:
     RenderTexture* outerStrokeCanvas;
     RenderTexture* innerLineCanvas;
     Ref<Sprite> stamp;  // the one sprite that makes every mark; never on stage
-    int rainbowStep = 0;
+
+    std::uint8_t rainbowRed = 255;
+    std::uint8_t rainbowGreen = 0;
+    std::uint8_t rainbowBlue = 0;
+    int rainbowPhase = 1;
 };
 
 }  // namespace pellinwick

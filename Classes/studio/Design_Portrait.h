@@ -24,13 +24,14 @@ private:
     static constexpr int kTagsPerGrid = 1000;
     static constexpr int kStickerTags = 6000;
 
-    // Design_Portrait.cpp: the entry, and the voice.
+    // Design_Portrait.cpp: the entry, the voice and the tap.
     void Paint_Method();
     void Reset_All();
     void Start_Vocal();
     void say(std::string_view line, float busySeconds);
     void sayOnce(bool& isDone, std::string_view line);
     void Vocal_Reset() { vocalBusy = false; }
+    static void Tap_Sound() { TapSound(); }
 
     // BottomBar.cpp
     void createBottomBar();
@@ -59,18 +60,24 @@ private:
     void Create_PaintView();
     void createToolTitle();
     void createToolButtons();
-    void createColourGrid(Tool tool);
+    void createColourGrid(Tool tool, ItemHandler handler);
     void createRainbowItem();
     void refreshToolButtons();
+    void PaintView_HideAll();
     void showTool(Tool tool);
 
     // ToolChoice.cpp: what it does.
     void FirstTimeOpenMethod();
     void Main_Button_Method(MenuItem& sender);
-    void Color_Menu_Method(MenuItem& sender);
+    void Pencil_Color_Menu_Method(MenuItem& sender) { pickColour(kPencil, sender); }
+    void Highlighter_Color_Menu_Method(MenuItem& sender) { pickColour(kHighlighter, sender); }
+    void Chalk_Color_Menu_Method(MenuItem& sender) { pickColour(kChalk, sender); }
+    void TwoColor_Color_Menu_Method(MenuItem& sender) { pickColour(kTwoColourPen, sender); }
     void Rainbow_Color_Menu_Method(MenuItem& sender);
     void Paint_Close_Method(MenuItem& sender);
     void spinInColours(Tool tool);
+    void pickColour(Tool tool, const MenuItem& swatch);
+    void Button_Animation(int colour) { markChosen(colourMenu[toolIndex], colour); }
     void commitTool(Tool tool);
 
     // SizeSlider.cpp

@@ -70,8 +70,8 @@ void Design_Portrait::createCursors() {
 
 void Design_Portrait::refreshCursors() {
     const Brush& brush = brushes[toolIndex];
-    pencilCursor->setImage(brush.tool == kChalk ? BrushEngine::kChalkTip : BrushEngine::kPencilTip);
-    pencilCursor->setColor(brush.colours().primary);
+    pencilCursor->setImage(brush.chalkOn() ? BrushEngine::kChalkTip : BrushEngine::kPencilTip);
+    pencilCursor->setColor(brush.primaryColour());
     pencilCursor->setScale(brush.scale());
     highlighterCursor->setScale(brush.scale() - 0.1f * meanScale());
 }

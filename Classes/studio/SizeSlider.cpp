@@ -35,7 +35,7 @@ void Design_Portrait::refreshSlider() {
 void Design_Portrait::grabSlider(const Touch& touch) {
     const bool isPopupAtRest = popupOpen && toolPopup->position().y == openPopupY();
     if (!isPopupAtRest || !sliderKnob->contains(toolPopup->fromWindow(touch.location))) return;
-    TapSound();
+    Tap_Sound();
     sliderDragging = true;
 }
 
@@ -45,7 +45,7 @@ void Design_Portrait::dragSlider() {
     if (!sliderDragging || !popupOpen || !isOnTrack) return;
     sliderKnob->setPosition({x, sliderKnob->position().y});
     sliderKnobX[toolIndex] = static_cast<int>(x);
-    brushes[toolIndex].size = brushSizeAt(x);
+    brushes[toolIndex].brushSize = brushSizeAt(x);
     sliderPreview->setScale(brushes[toolIndex].scale());
     refreshCursors();
 }

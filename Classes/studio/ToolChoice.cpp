@@ -10,7 +10,8 @@ void Design_Portrait::FirstTimeOpenMethod() {
 
 void Design_Portrait::Main_Button_Method(MenuItem& sender) {
     const auto tool = static_cast<Tool>(sender.tag() - kToolButtonTags);
-    TapSound();
+    PaintView_HideAll();
+    Tap_Sound();
     painting->Reset_RenderTexture();
     sayOnce(colourVoiceDone, "Choose your favorite color.mp3");
     commitTool(tool);
@@ -29,22 +30,22 @@ void Design_Portrait::spinInColours(Tool tool) {
     }
 }
 
-void Design_Portrait::Color_Menu_Method(MenuItem& sender) {
+void Design_Portrait::pickColour(Tool tool, const MenuItem& swatch) {
     popupOpen = false;
     if (!toolPopup->isIdle()) return;
 
-    Brush& brush = brushes[sender.tag() / kTagsPerGrid];
+    Brush& brush = brushes[tool];
     if (brush.hasInnerLine()) painting->Reset_RenderTexture();
-    TapSound();
-    brush.colourIndex = sender.tag() % kTagsPerGrid;
+    Tap_Sound();
+    brush.colourIndex = swatch.tag() - kTagsPerGrid * tool;
     closePopup(toolPopup);
-    markChosen(colourMenu[brush.tool], brush.colourIndex);
-    commitTool(brush.tool);
+    commitTool(tool);
+    Button_Animation(brush.colourIndex);
 }
 
 void Design_Portrait::Rainbow_Color_Menu_Method(MenuItem& sender) {
     popupOpen = false;
-    TapSound();
+    Tap_Sound();
     pressPulse(&sender, 0.9f, 0.15f);
     if (toolPopup->isIdle()) closePopup(toolPopup);
     commitTool(kRainbowPen);
@@ -61,7 +62,7 @@ void Design_Portrait::commitTool(Tool tool) {
 void Design_Portrait::Paint_Close_Method(MenuItem& /*sender*/) {
     sliderDragging = false;
     if (!toolPopup->isIdle()) return;
-    TapSound();
+    Tap_Sound();
     dismissPopup(toolPopup);
 }
 

@@ -41,9 +41,9 @@ ToolPicture::ToolPicture(Tool tool, Sprite* toolBody) : body(toolBody) {
     add(parts.gloss, 0);
 }
 
-void ToolPicture::tint(ColourPair colours) {
-    if (primaryPart) primaryPart->setColor(colours.primary);
-    if (secondPart) secondPart->setColor(colours.second);
+void ToolPicture::tint(const Brush& brush) {
+    if (primaryPart) primaryPart->setColor(brush.primaryColour());
+    if (secondPart) secondPart->setColor(brush.secondColour());
 }
 
 }  // namespace pellinwick

@@ -12,7 +12,7 @@ public:
     ToolPicture() = default;
     ToolPicture(Tool tool, Sprite* toolBody);  // adds the parts to the body
 
-    void tint(ColourPair colours);
+    void tint(const Brush& brush);
 
     Sprite* body = nullptr;
 

@@ -39,22 +39,26 @@ void Design_Portrait::Create_PaintView() {
         ->setScale(meanScale());
     createSlider();
     createToolButtons();
-    for (const Tool tool : {kPencil, kHighlighter, kChalk, kTwoColourPen}) createColourGrid(tool);
+    createColourGrid(kPencil, &Design_Portrait::Pencil_Color_Menu_Method);
+    createColourGrid(kHighlighter, &Design_Portrait::Highlighter_Color_Menu_Method);
+    createColourGrid(kChalk, &Design_Portrait::Chalk_Color_Menu_Method);
+    createColourGrid(kTwoColourPen, &Design_Portrait::TwoColor_Color_Menu_Method);
     createRainbowItem();
+    PaintView_HideAll();
     showTool(kPencil);
     toolPopup->setVisible(false);
 }
 
 void Design_Portrait::createToolTitle() {
-    Sprite* plate = createBoard(toolPopup, "psint_Pencil-popup.png", 20);
-    toolTitleLabel = createTitle(plate, kLooks[kPencil].titleKey, {kTitleWidth, plate->size().height - 50});
+    Sprite* toolTitleBack = createBoard(toolPopup, "psint_Pencil-popup.png", 20);
+    toolTitleLabel = createTitle(toolTitleBack, kLooks[kPencil].titleKey, {kTitleWidth, toolTitleBack->size().height - 50});
     if (LanguageID == kEnglish) return;
 
     TextStyle style = toolTitleLabel->style();
     style.size = 30;
     style.wrapWidth = kTitleWidth;
     toolTitleLabel->setStyle(style);
-    toolTitleLabel->setPosition(plate->size().centre() - Vec2{0, 10});
+    toolTitleLabel->setPosition(toolTitleBack->size().centre() - Vec2{0, 10});
 }
 
 void Design_Portrait::createToolButtons() {
@@ -72,15 +76,15 @@ void Design_Portrait::createToolButtons() {
     refreshToolButtons();
 }
 
-void Design_Portrait::createColourGrid(Tool tool) {
+void Design_Portrait::createColourGrid(Tool tool, ItemHandler handler) {
     Menu* grid = colourMenu[tool] = toolPopup->addChild(make<Menu>());
     for (int colour = 1; colour <= kColours; ++colour) {
-        MenuItem* item = addItem(grid, "paint_xommonThumb.png", &Design_Portrait::Color_Menu_Method,
+        MenuItem* colourItem = addItem(grid, "paint_xommonThumb.png", handler,
                                  colourItemHome(colour) - grid->position(), kTagsPerGrid * tool + colour);
-        if (kLooks[tool].lightsUpWhenPressed) item->setSelectedImage("Paint_ThumbBack.png");
+        if (kLooks[tool].lightsUpWhenPressed) colourItem->setSelectedImage("Paint_ThumbBack.png");
         Sprite* colourDot =
-            createSprite(item, getFormatedString(kLooks[tool].colourDot, colour), kItemCentre);
-        if (tool != kTwoColourPen) colourDot->setColor(kPalette[colour].primary);
+            createSprite(colourItem, getFormatedString(kLooks[tool].colourDot, colour), kItemCentre);
+        if (tool != kTwoColourPen) colourDot->setColor(primaryColours[colour]);
     }
 }
 
@@ -90,13 +94,18 @@ void Design_Portrait::createRainbowItem() {
             kTagsPerGrid * kRainbowPen);
 }
 
-// The tool's colours, plate and name, in place of the one's before.
-void Design_Portrait::showTool(Tool tool) {
-    for (int each = 1; each <= kTools; ++each) {
-        colourMenu[each]->setVisible(each == tool);
-        colourMenu[each]->setEnabled(each == tool);
-        toolButtonBack[each]->setImage(each == tool ? kChosenPlate : kPlate);
+void Design_Portrait::PaintView_HideAll() {
+    for (Menu* menu : colourMenu) {
+        menu->setVisible(false);
+        menu->setEnabled(false);
     }
+}
+
+// The tool's colours, plate and name.
+void Design_Portrait::showTool(Tool tool) {
+    colourMenu[tool]->setVisible(true);
+    colourMenu[tool]->setEnabled(true);
+    for (int each = 1; each <= kTools; ++each) toolButtonBack[each]->setImage(each == tool ? kChosenPlate : kPlate);
     toolTitleLabel->setText(ZubMultiLanguageString(kLooks[tool].titleKey));
 }
 
@@ -104,7 +113,7 @@ void Design_Portrait::refreshToolButtons() {
     for (const Brush& brush : brushes) {
         ToolPicture& button = toolButton[brush.tool];
         button.body->setScale(meanScale() * (brush.tool == toolIndex ? 1 : kNotChosenScale));
-        button.tint(brush.colours());
+        button.tint(brush);
     }
 }
 

@@ -25,6 +25,7 @@ struct Case {
 };
 
 Case spritesCase();
+Case strokeCase();
 
 // The median time of `work`, with all that it asked of GL, in milliseconds.
 double millisecondsOf(const std::function<void()>& work);

@@ -63,7 +63,7 @@ int main(int argc, char** argv) try {
     const bool isRatioOnly = std::erase(words, "--ratios") > 0;
     const std::string prefix = words.empty() ? "" : words.front();
 
-    std::vector<bench::Case> cases{bench::spritesCase()};
+    std::vector<bench::Case> cases{bench::spritesCase(), bench::strokeCase()};
     std::erase_if(cases, [&](const bench::Case& each) { return !each.name.starts_with(prefix); });
     if (words.size() > 1 || cases.empty()) {
         std::fputs("usage: bench [--ratios] [PREFIX]   (PREFIX starts the name of at least one case)\n",

@@ -1,6 +1,6 @@
 #include "engine/storage/Files.h"
 #include "tests/Classes/studio/StudioTest.h"
-#include "tests/play/EyeCareMoves.h"
+#include "tests/play/CheckupMoves.h"
 
 using namespace engine;
 using testing::Contains;
@@ -21,8 +21,8 @@ protected:
 };
 
 void paintOverALevel(Child& child) {
-    child.openLevel(Card::EyeCare);
-    finishEyeCare(child);
+    child.openLevel(Card::Checkup);
+    finishCheckup(child);
     enterStudio(child);
     chooseBrush(child, Pen::TwoColour, 4);
     child.drag({100, 500}, {600, 500});
