@@ -119,21 +119,13 @@ void pumpOnce(Child& child) {
 }
 
 int pumpUntilCuffSwells(Child& child) {
-    int pumps = 0;
-    // After a reading the cuff stays swollen, so it is its twitch that shows.
-    const auto cuff = [&] { return child.sees("phase1_Band-roll1.png"); };
-    const bool wasSwollen = cuff();
-    bool hasTwitched = false;
-    repeatUntil([&] { return hasTwitched; },
-                [&] {
-                    child.tap(inWindow(kPump));
-                    ++pumps;
-                    hasTwitched = cuff() != wasSwollen;
-                    child.wait(0.1);
-                    hasTwitched = hasTwitched || cuff() != wasSwollen;
-                },
-                "pump up the cuff");
-    return pumps;
+    bool hasSwollen = false;
+    const auto pumpAndWatch = [&] {
+        child.tap(inWindow(kPump));
+        hasSwollen = child.sees("phase1_Band-roll1.png");
+        child.wait(0.1);
+    };
+    return repeatUntil([&] { return hasSwollen; }, pumpAndWatch, "pump up the cuff");
 }
 
 void treat(Child& child, Tool tool) {

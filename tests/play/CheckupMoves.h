@@ -27,7 +27,7 @@ void insertNeedle(Child& child, Tool tool);
 void applyBandAid(Child& child, Tool tool);
 
 void pumpOnce(Child& child);
-int pumpUntilCuffSwells(Child& child);  // returns the number of pumps
+int pumpUntilCuffSwells(Child& child);  // for the first time; returns the number of pumps
 
 void treat(Child& child, Tool tool);   // in the open close-up, up to the moment of the result
 void doTask(Child& child, Tool tool);  // from the panel until the close-up has shut

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tests/play/CheckupMoves.h"
+#include "tests/play/GameTest.h"
+
+namespace checkup {
+
+using engine::Vec2;
+using namespace testing;
+
+inline constexpr const char* kHand = "Indication_Hand.png";
+inline constexpr const char* kRing = "RoundIndication.png";
+inline constexpr const char* kTick = "Checklist_thumbRight.png";
+inline constexpr const char* kChecklist = "CHECKLIST.png";
+inline constexpr const char* kStudio = "paint_bottombackBtn.png";
+inline constexpr const char* kFarewell = "You were a great friend to help me,Merry Christmas.mp3";
+inline constexpr double kGreetingSeconds = 8;
+
+MATCHER_P(IsAt, point, "") {
+    *result_listener << "at " << arg.x << ", " << arg.y;
+    return (arg - inWindow(point)).length() < 1;
+}
+
+class Checkup : public GameTest {
+protected:
+    Checkup() { openLevel(Card::Checkup); }
+
+    Vec2 placeOf(std::string_view name) { return look(name).box.centre(); }
+    std::string animation() { return look("5Santa.json").animation; }
+    long timesHeard(std::string_view file) { return std::ranges::count(soundsPlayed(), file); }
+    void tapCloseUpButton() { tap(inWindow({630, 828})); }
+
+    // Leaves `last` at the moment of its result.
+    void finishWith(Tool last) {
+        for (const Tool tool : kAllTools) {
+            if (tool != last) doTask(*this, tool);
+        }
+        openCloseUp(*this, last);
+        treat(*this, last);
+    }
+};
+
+}  // namespace checkup

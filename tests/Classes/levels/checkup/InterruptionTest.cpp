@@ -1,0 +1,142 @@
+#include "tests/Classes/levels/checkup/CheckupTest.h"
+
+namespace checkup {
+namespace {
+
+class CheckupClosedBy : public Checkup, public WithParamInterface<bool> {
+protected:
+    void close() { GetParam() ? pressBack() : tapCloseUpButton(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Checkup, CheckupClosedBy, Bool(),
+                         [](const auto& test) { return test.param ? "BackKey" : "Button"; });
+
+TEST_P(CheckupClosedBy, EachCloseUpCanBeLeftMidwayAndFinishedLater) {
+    for (const Tool tool : kAllTools) {
+        openCloseUp(*this, tool);
+        if (tool == Tool::Pressure) {
+            pumpUntilCuffSwells(*this);
+        } else if (tool != Tool::Thermometer) {
+            rubWithSwab(*this, tool);
+            insertNeedle(*this, tool);
+        }
+        close();
+        wait(0.2);
+        EXPECT_FALSE(sees(closeUpOf(tool)));
+        wait(11);
+        EXPECT_THAT(inSight(kTick), SizeIs(static_cast<int>(tool) - 1));
+        doTask(*this, tool);
+    }
+    shutChecklist(*this);
+}
+
+TEST_P(CheckupClosedBy, ClosingRightAfterTheBandAidSparesTheNextTask) {
+    openCloseUp(*this, Tool::Injection);
+    treat(*this, Tool::Injection);
+    close();
+    openCloseUp(*this, Tool::Pressure);
+    wait(3);
+    tapCloseUpButton();
+    wait(0.2);
+    EXPECT_FALSE(sees(closeUpOf(Tool::Pressure)));
+}
+
+TEST_F(Checkup, BackKeyWithThePumpHeldLetsTheAirOut) {
+    openCloseUp(*this, Tool::Pressure);
+    const auto rest = look("phase1_Kanto.png").box;
+    pumpUntilCuffSwells(*this);
+    down(placeOf("phase1_Pump-1.png"));
+    pressBack();
+    up({});
+    wait(7);
+    EXPECT_FALSE(sees(kTick));
+    openCloseUp(*this, Tool::Pressure);
+    EXPECT_EQ(look("phase1_Kanto.png").box, rest);
+}
+
+TEST_F(Checkup, BackKeyRightAfterNextLeavesLaterLevelsPlayable) {
+    finishCheckup(*this);
+    tap("next.png");
+    wait(0.2);
+    pressBack();
+    wait(1.1);
+    openLevel(Card::Checkup);
+    EXPECT_NO_THROW(pickUp(*this, Tool::Thermometer));
+}
+
+TEST_F(Checkup, BackKeyRightAfterMenuLeavesOnce) {
+    events.clear();
+    tap("menu.png");
+    wait(0.2);
+    pressBack();
+    wait(2);
+    EXPECT_TRUE(isAtLevelSelect());
+    EXPECT_THAT(screensOpened(), SizeIs(1));
+}
+
+TEST_F(Checkup, TheMenuButtonLeaves) {
+    tap("menu.png");
+    wait(1.6);
+    EXPECT_TRUE(isAtLevelSelect());
+}
+
+TEST_F(Checkup, BackKeyShutsTheFinaleChecklistWhenTheInjectionWasLast) {
+    finishWith(Tool::Injection);
+    wait(4);
+    pressBack();
+    wait(1.5);
+    EXPECT_TRUE(sees("next.png"));
+    EXPECT_FALSE(sees(kChecklist));
+}
+
+TEST_F(Checkup, BackKeyJustBeforeTheFinaleLetsNoTaskStartUnderIt) {
+    finishWith(Tool::Injection);
+    pressBack();
+    wait(1.7);
+    down(centreOf(iconOf(Tool::Pressure)));
+    EXPECT_FALSE(sees(inHand(Tool::Pressure)));
+    shutChecklist(*this);
+}
+
+TEST_F(Checkup, BackKeyWhileTheChecklistOpensLeavesItInCharge) {
+    tap("Checklist_Thumb.png");
+    pressBack();
+    wait(3.1);
+    down(inWindow({65, 670}));
+    EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
+    pressBack();
+    wait(1.5);
+    EXPECT_TRUE(sees(iconOf(Tool::Thermometer)));
+    EXPECT_FALSE(sees(kChecklist));
+}
+
+TEST_F(Checkup, TheChecklistShutsAfterThePressureCloseUpWasLeft) {
+    openCloseUp(*this, Tool::Pressure);
+    tapCloseUpButton();
+    wait(1.6);
+    tap(inWindow({730, 720}));
+    wait(0.8);
+    tap("Close-Button.png");
+    wait(0.8);
+    EXPECT_FALSE(sees(kChecklist));
+}
+
+TEST_F(Checkup, ASecondFingerNeverStrandsTheToolInHand) {
+    finishCheckup(*this);
+    for (const auto& [what, point] : {std::pair{"another tool", Vec2{60, 384}},
+                                      {"the unseen close button", {590, 860}},
+                                      {"the checklist", {730, 720}},
+                                      {"next", {693, 1078}}}) {
+        const Vec2 finger = pickUp(*this, Tool::Thermometer);
+        down(inWindow(point), 1);
+        up(inWindow(point), 1);
+        up(finger);
+        wait(0.2);
+        EXPECT_FALSE(sees(inHand(Tool::Thermometer)) || sees(kRing)) << what;
+        EXPECT_TRUE(sees(iconOf(Tool::Thermometer))) << what;
+        if (sees(kChecklist)) shutChecklist(*this);
+    }
+}
+
+}  // namespace
+}  // namespace checkup

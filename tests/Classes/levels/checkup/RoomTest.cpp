@@ -1,0 +1,178 @@
+#include "tests/Classes/levels/checkup/CheckupTest.h"
+
+namespace checkup {
+namespace {
+
+std::vector<std::array<Tool, 4>> allOrders() {
+    std::vector<std::array<Tool, 4>> orders;
+    auto order = kAllTools;
+    do {
+        orders.push_back(order);
+    } while (std::ranges::next_permutation(order).found);
+    return orders;
+}
+
+class CheckupInAnyOrder : public Checkup, public WithParamInterface<std::array<Tool, 4>> {};
+
+TEST_P(CheckupInAnyOrder, EndsWithOneFinaleAfterTheLastTask) {
+    for (const Tool tool : GetParam()) {
+        EXPECT_FALSE(sees("next.png"));
+        doTask(*this, tool);
+    }
+    shutChecklist(*this);
+    EXPECT_EQ(timesHeard(kFarewell), 1);
+    EXPECT_THAT(inSight(kTick), SizeIs(4));
+    EXPECT_TRUE(sees("next.png"));
+    EXPECT_FALSE(sees(kHand));
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkup, CheckupInAnyOrder, ValuesIn(allOrders()));
+
+TEST_F(Checkup, TheGreetingKeepsOtherLinesQuietUntilItIsOver) {
+    EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase1");
+    EXPECT_THAT(soundsPlayed(), Contains(StartsWith("Ho Ho,Christmas")));
+    up(pickUp(*this, Tool::Injection));
+    EXPECT_EQ(timesHeard("Give me an injection.mp3"), 0);
+
+    wait(kGreetingSeconds);
+    for (const auto& [tool, line] : {std::pair{Tool::Saline, "Time to give me the Saline.mp3"},
+                                     {Tool::Thermometer, "Could you check my temperature.mp3"},
+                                     {Tool::Injection, "Give me an injection.mp3"},
+                                     {Tool::Pressure, "Can you check my blood pressure.mp3"}}) {
+        up(pickUp(*this, tool));
+        up(pickUp(*this, tool));
+        EXPECT_EQ(timesHeard(line), 1) << line;
+        wait(3);
+    }
+}
+
+TEST_F(Checkup, AToolLetGoElsewhereGoesBackAndTheHintReturns) {
+    waitToSee(kHand);
+    slide(pickUp(*this, Tool::Injection), inWindow({400, 200}));
+    EXPECT_THAT(placeOf(inHand(Tool::Injection)), IsAt(Vec2{400, 260}));
+    EXPECT_THAT(placeOf(kRing), IsAt(Vec2{705, 377}));
+    for (const std::string& hidden :
+         {iconOf(Tool::Injection), {kHand}, {"menu.png"}, {"Checklist_Thumb.png"}})
+        EXPECT_FALSE(sees(hidden)) << hidden;
+
+    up(inWindow({400, 200}));
+    EXPECT_EQ(logLines().back(), "Vec2(POSX*400,POSY*200)");
+    EXPECT_TRUE(sees(iconOf(Tool::Injection)) && sees("menu.png"));
+    EXPECT_FALSE(sees(inHand(Tool::Injection)) || sees(kRing));
+    wait(2.1);
+    EXPECT_TRUE(sees(kHand));
+}
+
+TEST_F(Checkup, TheHintStartsAtTheFirstToolWhoseTaskIsOpen) {
+    const auto handStart = [this] {
+        waitUntil([this] { return sees(kHand); });
+        return placeOf(kHand);
+    };
+    doTask(*this, Tool::Injection);
+    EXPECT_THAT(handStart(), IsAt(Vec2{115, 620}));
+    doTask(*this, Tool::Thermometer);
+    EXPECT_THAT(handStart(), IsAt(Vec2{110, 334}));
+    doTask(*this, Tool::Pressure);
+    EXPECT_THAT(handStart(), IsAt(Vec2{133, 171}));
+}
+
+TEST_F(Checkup, CopyingTheSalineHintOpensItsCloseUp) {
+    for (const Tool tool : {Tool::Injection, Tool::Pressure, Tool::Thermometer}) doTask(*this, tool);
+    waitUntil([this] { return sees(kHand); });
+    std::vector<Vec2> fingertip;
+    for (; sees(kHand); frame()) fingertip.push_back(placeOf(kHand) + Vec2{-50, 40});
+
+    drag(fingertip.front(), fingertip.back());
+    wait(0.2);
+    EXPECT_TRUE(sees(closeUpOf(Tool::Saline)));
+}
+
+TEST_F(Checkup, AHintThatStartsDuringADragDoesNotStayOverTheCloseUp) {
+    doTask(*this, Tool::Saline);
+    const Vec2 icon = pickUp(*this, Tool::Thermometer);
+    waitToSee(kHand);
+    slide(icon, inWindow({501, 566}));
+    wait(0.3);
+    EXPECT_TRUE(sees(closeUpOf(Tool::Thermometer)));
+    EXPECT_FALSE(sees(kHand));
+}
+
+TEST_F(Checkup, ThePatientReactsOnceInAWhileAndThenWatchesTheTool) {
+    const auto reactions = [this] {
+        return std::ranges::count_if(soundsPlayed(), [](auto& file) { return file.starts_with("Santa_"); });
+    };
+    events.clear();
+    up(pickUp(*this, Tool::Thermometer));
+    EXPECT_EQ(timesHeard("Santa_" + animation() + ".mp3"), 1);
+    const Vec2 finger = pickUp(*this, Tool::Pressure);
+    EXPECT_EQ(reactions(), 1);
+
+    wait(5);
+    EXPECT_EQ(animation(), "Idle");
+    up(finger);
+    EXPECT_EQ(animation(), "Idle_EB");
+    waitUntil([this] { return animation() == "Sad"; }, 6);
+    pickUp(*this, Tool::Pressure);
+    EXPECT_EQ(reactions(), 2);
+}
+
+TEST_F(Checkup, ThePatientCheersUpSoonAfterTheLastTaskHoweverLongItTook) {
+    for (const Tool tool : {Tool::Thermometer, Tool::Injection, Tool::Pressure}) doTask(*this, tool);
+    wait(6);
+    up(pickUp(*this, Tool::Saline));
+    wait(2.6);  // too soon for another reaction, which would start the idling afresh
+    openCloseUp(*this, Tool::Saline);
+    tap(inWindow({100, 100}));
+    wait(60);
+    ASSERT_THAT(animation(), HasSubstr("Sad"));
+    treat(*this, Tool::Saline);
+    wait(12);
+    EXPECT_THAT(animation(), Not(HasSubstr("Sad")));
+}
+
+TEST_F(Checkup, TheChecklistShowsWhatIsDoneAndHoldsUpTheRoom) {
+    doTask(*this, Tool::Saline);
+    wait(2);
+    tap("Checklist_Thumb.png");
+    wait(0.8);
+    ASSERT_THAT(inSight("Check-sign.png"), SizeIs(1));
+    EXPECT_THAT(placeOf("Check-sign.png"), IsAt(Vec2{583, 476}));
+    down(inWindow({65, 670}));
+    EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
+
+    pressBack();
+    wait(3.1);
+    EXPECT_FALSE(sees(kChecklist));
+    pressBack();
+    wait(1.1);
+    EXPECT_TRUE(isAtLevelSelect());
+}
+
+TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
+    const Vec2 next = inWindow({693, 1078});
+    tap(next);
+    finishWith(Tool::Injection);
+    wait(6);
+    tap(next);
+    wait(1);
+    EXPECT_FALSE(sees(kStudio));
+
+    shutChecklist(*this);
+    tap(next);
+    wait(2.5);
+    EXPECT_TRUE(sees(kStudio));
+    EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
+    EXPECT_FALSE(sees("Panel.png"));
+    EXPECT_THAT(inSight("menu.png"), SizeIs(1)) << "only the studio's own";
+}
+
+TEST_F(Checkup, ATaskDoneAgainBringsNoSecondFinale) {
+    finishCheckup(*this);
+    for (const Tool tool : kAllTools) doTask(*this, tool);
+    wait(4);
+    EXPECT_EQ(timesHeard(kFarewell), 1);
+    EXPECT_FALSE(sees(kChecklist));
+}
+
+}  // namespace
+}  // namespace checkup

@@ -1,0 +1,123 @@
+#include "tests/Classes/levels/checkup/CheckupTest.h"
+
+namespace checkup {
+namespace {
+
+TEST_F(Checkup, TheThermometerCountsUpAndStartsOverWhenItIsMoved) {
+    openCloseUp(*this, Tool::Thermometer);
+    wait(2);
+    EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"(2[23]\.0f)")));
+    drag(inWindow({490, 566}), inWindow({501, 566}));
+    EXPECT_THAT(textsInSight(), ElementsAre(AnyOf("0.0", "1.0f")));
+
+    treat(*this, Tool::Thermometer);
+    wait(1);
+    EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"((9[4-9]|10[0-4])\.0f)")));
+    EXPECT_EQ(timesHeard("Thermometer check.mp3"), 1);
+    wait(0.7);
+    EXPECT_FALSE(sees(closeUpOf(Tool::Thermometer)));
+}
+
+TEST_F(Checkup, TheSwabNeedsElevenRubsAndKeepsThemWhenItIsLetGo) {
+    const char* swab = "phase1_layer2_Cotton.png";
+    const Vec2 spot = inWindow({462, 430});
+    const auto rub = [&](int times) {
+        for (int done = 0; done < times; ++done) {
+            move(spot);
+            move(spot + Vec2{5, 0});  // too soon to count
+            wait(0.2);
+        }
+    };
+    openCloseUp(*this, Tool::Injection);
+    wait(1.5);
+    EXPECT_TRUE(look(swab).box.contains(inWindow({462, 490}))) << "the swab shows how";
+
+    down(placeOf(swab));
+    EXPECT_FALSE(sees(kHand));
+    move(inWindow({200, 300}));
+    rub(4);
+    up(spot);
+    EXPECT_THAT(placeOf(swab), IsAt(Vec2{403, 278}));
+    EXPECT_EQ(look("phase1_layer2_Ointment.png").opacity, 100);
+
+    down(placeOf(swab));
+    rub(6);
+    EXPECT_FALSE(sees("phase1_layer2_injector_1.png"));
+    rub(1);
+    EXPECT_TRUE(sees("phase1_layer2_injector_1.png"));
+    EXPECT_FALSE(sees(swab) || sees("phase1_layer2_Ointment.png"));
+}
+
+TEST_F(Checkup, SyringeAndBandAidGoHomeWhenLetGoAndEachStepIsHeard) {
+    const char* syringe = "phase1_layer2_injector_1.png";
+    const char* bandAid = "phase1_layer2Band-aid-on-hand.png";
+    wait(kGreetingSeconds);
+    openCloseUp(*this, Tool::Injection);
+    wait(2.5);
+    rubWithSwab(*this, Tool::Injection);
+    drag(placeOf(syringe), inWindow({200, 600}));
+    EXPECT_THAT(placeOf(syringe), IsAt(Vec2{173, 383}));
+
+    insertNeedle(*this, Tool::Injection);
+    wait(1);
+    EXPECT_THAT(placeOf(syringe), IsAt(Vec2{385, 401}));
+    EXPECT_THAT(placeOf("phase1_layer2_injector_3.png"), IsAt(Vec2{419, 443}));
+
+    waitToSee(bandAid);
+    waitUntil([this] { return sees(kHand); }, 2.1);
+    EXPECT_THAT(placeOf(kHand), IsAt(Vec2{461, 207}));
+    drag(placeOf(bandAid), inWindow({150, 250}));
+    EXPECT_THAT(placeOf(bandAid), IsAt(Vec2{411, 257}));
+    applyBandAid(*this, Tool::Injection);
+    wait(3.5);
+    EXPECT_THAT(soundsPlayed(), IsSupersetOf({"pop up open.mp3", "Use the swab.mp3", "Cotton rub.mp3",
+                                              "Be careful don't hurt me.mp3", "injection.mp3",
+                                              "Apply a bandade.mp3", "Tape apply.mp3", "pop up close.mp3"}));
+    EXPECT_EQ(loopingEffects(), 0);
+}
+
+TEST_F(Checkup, TheSalineCountsDownAndIsResetEvenWhileItsCounterBlinks) {
+    for (int visit = 0; visit < 2; ++visit) {
+        openCloseUp(*this, Tool::Saline);
+        EXPECT_FALSE(sees("P1_MeterBack.png"));
+        rubWithSwab(*this, Tool::Saline);
+        insertNeedle(*this, Tool::Saline);
+        wait(1);
+        EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"([67][0-9]\.0)")));
+        wait(2.2);
+        EXPECT_THAT(textsInSight(), ElementsAre("0.0"));
+        tapCloseUpButton();
+        wait(3);
+    }
+}
+
+TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
+    openCloseUp(*this, Tool::Pressure);
+    const auto rest = look("phase1_Kanto.png").box;
+    EXPECT_THAT(pumpUntilCuffSwells(*this), AllOf(Ge(6), Le(10)));
+    wait(2);
+    EXPECT_THAT(textsInSight(), IsEmpty());
+    EXPECT_EQ(look("phase1_Kanto.png").box, rest);
+
+    treat(*this, Tool::Pressure);
+    EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex("[78][0-9]|90"), MatchesRegex("1[12][0-9]|130")));
+}
+
+TEST_F(Checkup, HoldingThePumpUntilTheReadingLeavesNothingBehind) {
+    openCloseUp(*this, Tool::Pressure);
+    pumpUntilCuffSwells(*this);
+    down(placeOf("phase1_Pump-1.png"));
+    wait(2);
+    EXPECT_THAT(textsInSight(), SizeIs(2));
+    EXPECT_FALSE(sees(kHand));
+    up({});
+
+    wait(3);
+    openCloseUp(*this, Tool::Pressure);
+    const auto needle = look("phase1_Kanto.png").box;
+    wait(0.5);
+    EXPECT_EQ(look("phase1_Kanto.png").box, needle) << "the lost release must not count as a pump";
+}
+
+}  // namespace
+}  // namespace checkup
