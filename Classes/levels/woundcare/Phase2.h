@@ -121,7 +121,6 @@ private:
     void applyBandage(const char* imageFormat, int choice);
 
     // Results.cpp
-    void heal(const Sprite* mark, Sprite* wound);
     void celebrate(const Sprite* mark);
     void abandon(Sprite* mark);
     void cheerUp();

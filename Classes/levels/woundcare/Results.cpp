@@ -3,11 +3,6 @@
 
 namespace pellinwick {
 
-void Phase2::heal(const Sprite* mark, Sprite* wound) {
-    wound->setVisible(false);
-    celebrate(mark);
-}
-
 // The burst waits until the close-up has gone.
 void Phase2::celebrate(const Sprite* mark) {
     particleLayer->ResetParticle(false, mark->position(), 1.6f, true);
@@ -27,8 +22,7 @@ bool Phase2::isTaskFinished(int tool) const {
     return std::ranges::all_of(marksOf(tool), [](const Sprite* mark) { return mark->opacity() == kTreated; });
 }
 
-// Ask for the task's own burst and line first: only the latest request of each is kept, and the finale's
-// have to win.
+// Only the latest request for a burst or a line is kept, so none may follow the finale's.
 void Phase2::finishTask(int tool) {
     checklistPopup->tick(tool, 1, [this] { CheckListThumbAction(); });
     LevelComplete();

@@ -146,9 +146,12 @@ void Phase2::closeShared() {
         mark->setOpacity(kCleaned);
         onBodyBandagePopup->run(scaleTo(0.2f, designScale()));
     } else {
-        heal(mark, redInjuryBone[injury]);
-        say(isIce ? kFeelingBetter : kFeelingGood, 1);
+        redInjuryBone[injury]->setVisible(false);
         finishTask(isIce ? kIce : kOintment);
+        if (!isPatientWell()) {  // or these would take the place of the finale's burst and line
+            celebrate(mark);
+            say(isIce ? kFeelingBetter : kFeelingGood, 1);
+        }
     }
     cheerUp();
 }

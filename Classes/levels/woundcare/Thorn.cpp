@@ -65,7 +65,8 @@ void Phase2::closeThorn() {
         abandon(spikeMark[spikeIndex]);
         return;
     }
-    heal(spikeMark[spikeIndex], spikeBone[spikeIndex]);
+    spikeBone[spikeIndex]->setVisible(false);
+    celebrate(spikeMark[spikeIndex]);
     if (!isTaskFinished(kPlucker)) return;
     finishTask(kPlucker);
     cheerUp();

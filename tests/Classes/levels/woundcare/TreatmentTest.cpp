@@ -135,6 +135,28 @@ TEST_F(WoundCare, TheHandLeadsFromTheFirstOpenTaskToItsNextWound) {
     EXPECT_THAT(inSight("RoundIndication.png"), SizeIs(2));
 }
 
+TEST_P(WoundCareTask, OpensForAFingerThatComesDownRightOntoTheWound) {
+    const Vec2 wound = woundsLeft(*this, GetParam()).at(0);
+    down(centreOf(toolOf(GetParam())));
+    move(kEmptyWall);
+    slide({wound.x, kEmptyWall.y}, wound);
+    wait(0.6);
+    EXPECT_TRUE(sees("Close-Button.png"));
+}
+
+TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
+    finishAllBut(Task::Ice);
+    openWound(*this, Task::Ice);
+    treatOpenWound(*this, Task::Ice);
+    waitUntil([this] { return tasksCounted() == 5; });
+    events.clear();
+    wait(1.1);
+    EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3"));
+    events.clear();
+    wait(0.2);
+    EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
+}
+
 TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
     openWound(*this, Task::Thorns);
     EXPECT_THAT(textsInSight(), ElementsAre("Tap"));
