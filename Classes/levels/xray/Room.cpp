@@ -24,7 +24,6 @@ constexpr auto kBoneSites = numbered<BoneSite>({
 });
 
 constexpr auto kThumbColumns = numbered<float>({57, 188, 317, 450, 581, 719});
-constexpr Vec2 kPanelRowDrop{0, 20};
 
 Sprite* createButton(Node* layer, std::string_view image, Vec2 position, int z = 0) {
     Sprite* button = createSprite(layer, image, position, z);
@@ -97,13 +96,14 @@ void XrayView::createPanel() {
     bandagePanel->setPosition(design(kPanelAway));
     createSprite(bandagePanel, "Xray_Panel.png", design(385, 35));
 
+    constexpr Vec2 panelRowDrop{0, 20};
     for (int number = 1; number <= kDesigns; ++number) {
         const float x = kThumbColumns[(number - 1) % kDesignsPerPage + 1];
         bandageThumb[number] = createButton(bandagePanel, getFormatedString(brokenLimb().thumb, number),
-                                            design(x, 58) - kPanelRowDrop);
+                                            design(x, 58) - panelRowDrop);
     }
-    nextArrow = createButton(bandagePanel, "next_1.png", design(692, 176) - kPanelRowDrop);
-    prevArrow = createButton(bandagePanel, "next_1.png", design(71, 176) - kPanelRowDrop);
+    nextArrow = createButton(bandagePanel, "next_1.png", design(692, 176) - panelRowDrop);
+    prevArrow = createButton(bandagePanel, "next_1.png", design(71, 176) - panelRowDrop);
     prevArrow->setFlippedX(true);
 }
 

@@ -13,6 +13,7 @@ XrayView::XrayView() : Level("Pellinwick : XrayView") {
     scheduleOnce(&XrayView::IdleAnimationCall, 0);
     schedule(&XrayView::clear_texture);
     schedule(&XrayView::draw_taxture);
+    Touch_Enable();
 }
 
 void XrayView::touchBegan(const Touch& /*touch*/) {

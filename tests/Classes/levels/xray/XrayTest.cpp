@@ -10,6 +10,7 @@ namespace {
 constexpr auto kGreeting = "Ohhh i fell down badly and i got bruised,Can you help me.mp3";
 constexpr auto kChoose = "I like colorful bandages,Choose one.mp3";
 constexpr auto kThanks = "I am feeling great,Thank you for your help.Ho Ho Ho.mp3";
+constexpr auto kHand = "Indication_Hand.png";
 constexpr auto kStudio = "paint_bottombackBtn.png";
 constexpr Vec2 kNextButton{693, 968};
 constexpr Vec2 kBesideTheBed{740, 800};
@@ -33,6 +34,28 @@ protected:
         waitUntil([&] { return isAtLevelSelect(); }, 3);
     }
 
+    void reopenUntilBroken(int bone) {
+        for (int visits = 1; brokenBone(*this) != bone; ++visits) {
+            if (visits == 40) throw std::runtime_error("that bone never breaks");
+            wait(1);
+            pressBack();
+            waitForLevelSelect();
+            events.clear();
+            openLevel(Card::Xray);
+        }
+    }
+
+    // Watches one pass of the hint hand, then drags the way its fingertip went.
+    void followTheHand() {
+        constexpr Vec2 kFingertip{-50, 50};
+        waitToSee(kHand);
+        waitUntil([&] { return !sees(kHand); });
+        waitToSee(kHand);
+        std::vector<Vec2> path;
+        for (; sees(kHand); frame()) path.push_back(look(kHand).box.centre() + kFingertip);
+        drag(path.front(), path.back());
+    }
+
     double timeOf(std::string_view sound) const {
         const auto event = std::ranges::find(events, sound, &replay::Event::subject);
         return event == events.end() ? -1 : event->time;
@@ -54,14 +77,7 @@ class XrayOfEachBone : public Xray, public WithParamInterface<int> {};
 
 TEST_P(XrayOfEachBone, IsFoundBandagedFromBothPagesAndLeadsToTheStudio) {
     const int bone = GetParam();
-    for (int visits = 1; brokenBone(*this) != bone; ++visits) {
-        ASSERT_LT(visits, 40);
-        wait(1);
-        pressBack();
-        waitForLevelSelect();
-        events.clear();
-        openLevel(Card::Xray);
-    }
+    reopenUntilBroken(bone);
     EXPECT_THAT(screensOpened(), Contains("Pellinwick : XrayView"));
     EXPECT_THAT(logLines(), Contains(formatted("random%d", bone)));
     const Vec2 place = placeOfBone(*this, bone);
@@ -69,13 +85,13 @@ TEST_P(XrayOfEachBone, IsFoundBandagedFromBothPagesAndLeadsToTheStudio) {
 
     reachTheBandages();
     EXPECT_THAT(centreOf(hint), IsNear(place, 40));
-    putOnBandage(*this, bone);
+    followTheHand();
     EXPECT_FALSE(sees(hint));
-    EXPECT_THAT(centreOf(bandageOf(*this, bone)), IsNear(place, 40));
+    EXPECT_THAT(centreOf(bandageOf(*this, 1)), IsNear(place, 40));
 
     wait(3.6);
     putOnBandage(*this, bone + 8);
-    EXPECT_FALSE(sees(bandageOf(*this, bone)));
+    EXPECT_FALSE(sees(bandageOf(*this, 1)));
     EXPECT_THAT(centreOf(bandageOf(*this, bone + 8)), IsNear(place, 40));
 
     wait(0.6);  // a second finale would have locked the screen by now
@@ -123,6 +139,19 @@ TEST_F(Xray, SoundBonesAreNotFound) {
     EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray finding.mp3")));
 }
 
+// The window hangs to the right of the finger, so this is the hardest bone to get to.
+TEST_F(Xray, TheLeftmostBreakShowsItsAcheOnTheWayDownAndIsFoundShortOfTheEdge) {
+    reopenUntilBroken(4);
+    const Vec2 grip = grabMachine(*this);
+    const Vec2 below{grip.x, placeOfBone(*this, 4).y};
+    slide(grip, below);
+    EXPECT_TRUE(look("XraySimpleBroken4.png").box.contains(centreOf("XrayGlass.png")));
+    EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray finding.mp3")));
+
+    for (int moves = 0; moves < 2; ++moves) move({65, below.y});
+    EXPECT_THAT(soundsPlayed(), Contains("X-ray finding.mp3"));
+}
+
 TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
     findBrokenBone(*this);
     const double found = timeOf("X-ray finding.mp3");
@@ -153,11 +182,11 @@ TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
     tap({188, 38});
     tap({692, 156});
     EXPECT_THAT(soundsPlayed(), IsEmpty()) << "the panel is still sliding";
-    EXPECT_FALSE(sees("XrayGlass.png") || sees("Indication_Hand.png"));
+    EXPECT_FALSE(sees("XrayGlass.png") || sees(kHand));
     wait(0.8);
-    EXPECT_TRUE(sees("Indication_Hand.png"));
+    EXPECT_TRUE(sees(kHand));
     tap({188, 38});
-    EXPECT_FALSE(sees("Indication_Hand.png"));
+    EXPECT_FALSE(sees(kHand));
     EXPECT_EQ(loopingEffects(), 0);
 }
 
