@@ -9,6 +9,7 @@ namespace pellinwick {
 namespace {
 
 constexpr int kButtonZ = 20;
+constexpr int kPopupZ = 10000;
 constexpr std::string_view kButtonSound = "Other button.mp3";
 constexpr std::string_view kSoundOn = "MainScreen_micon.png";
 constexpr std::string_view kSoundOff = "MainScreen_micof.png";
@@ -83,7 +84,7 @@ void Mainscreen::tapLanguage() {
     demoClass::ZUBPromotion_HideMoreButton();
     audio().playEffect(kButtonSound);
     languageButton->run(press(0.2f));
-    addChild(LanguageSelection::create(), 10000)->setTag(POPUP_TAG_HOME);
+    addChild(LanguageSelection::create(), kPopupZ)->setTag(POPUP_TAG_HOME);
 }
 
 void Mainscreen::tapShare() {

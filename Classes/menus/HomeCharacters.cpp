@@ -24,7 +24,8 @@ void perform(SkeletonNode* character, std::string_view animation) {
 void Mainscreen::createCharacters() {
     boy = addCharacter(this, "boy_2", design(536, 471));
     boy->setScale(0);
-    createSprite(boy, "General_shadow.png", design(1, 10), -1);
+    Sprite* boyShadow = boy->addChild(make<Sprite>("General_shadow.png"), -1);
+    boyShadow->setPosition(design(1, 10));
 
     santa = addCharacter(this, kSantaRig, design(909, 163));
     santa->setScale(0);

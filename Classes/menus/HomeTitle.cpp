@@ -30,20 +30,19 @@ constexpr auto kLanguageTitles = std::to_array<LanguageTitle>({
 
 struct TitlePiece {
     std::string_view image;
-    Vec2 position;  // on the board
+    Vec2 at;  // on the board
     float wait;
     bool spins = false;
 };
 
-// Back to front.
-constexpr auto kTitlePieces = std::to_array<TitlePiece>({
-    {.image = "MainScreen_title_a1.png", .position = {444, 160}, .wait = 1.7f},
-    {.image = "MainScreen_title_t.png", .position = {368, 165}, .wait = 2.1f, .spins = true},
-    {.image = "MainScreen_title_n.png", .position = {286, 156}, .wait = 1.6f},
-    {.image = "MainScreen_title_a.png", .position = {200, 155}, .wait = 1.9f, .spins = true},
-    {.image = "MainScreen_title_s.png", .position = {116, 156}, .wait = 1.5f},
-    {.image = "MainScreen_title_pellinwick.png", .position = {274, 15}, .wait = 2},
-});
+constexpr TitlePiece titleLetterS{.image = "MainScreen_title_s.png", .at = {116, 156}, .wait = 1.5f};
+constexpr TitlePiece titleLetterA{.image = "MainScreen_title_a.png", .at = {200, 155}, .wait = 1.9f, .spins = true};
+constexpr TitlePiece titleLetterN{.image = "MainScreen_title_n.png", .at = {286, 156}, .wait = 1.6f};
+constexpr TitlePiece titleLetterT{.image = "MainScreen_title_t.png", .at = {368, 165}, .wait = 2.1f, .spins = true};
+constexpr TitlePiece titleLetterA2{.image = "MainScreen_title_a1.png", .at = {444, 160}, .wait = 1.7f};
+constexpr TitlePiece titleWord{.image = "MainScreen_title_pellinwick.png", .at = {274, 15}, .wait = 2};
+
+constexpr std::array kPiecesBackToFront{titleLetterA2, titleLetterT, titleLetterN, titleLetterA, titleLetterS, titleWord};
 
 std::string_view TitleImageByLanguage(int languageId) {
     const auto found = std::ranges::find(kLanguageTitles, languageId, &LanguageTitle::languageId);
@@ -86,8 +85,8 @@ void Mainscreen::composeTitle() {
     Sprite* titleRays = createSprite(titleBoard, "MainScreen_title_rays.png", design(267, 325), -1);
     titleRays->setOpacity(0);
     titleRays->run(sequence(delay(1.5f), fadeIn(0.5f)));
-    for (const TitlePiece& piece : kTitlePieces) {
-        Sprite* sprite = createSprite(titleBoard, piece.image, design(piece.position), 1);
+    for (const TitlePiece& piece : kPiecesBackToFront) {
+        Sprite* sprite = createSprite(titleBoard, piece.image, design(piece.at), 1);
         sprite->setScale(0);
         sprite->run(sequence(delay(piece.wait), entranceOf(piece)));
     }

@@ -12,25 +12,12 @@ namespace {
 constexpr int kBackdropTag = 1000;
 constexpr int kCloseTag = 1001;
 
-struct LanguageButton {
-    int languageId;
-    Vec2 position;
-};
+// A button's index is its tag and the number of its picture: zh fr de es ru ko ja nl ar hi en.
+constexpr std::array LanguageIdByButton{54, 19, 10, 15, 41, 29, 26, 34, 2, 21, 13};
 
-// A button's index is its tag and the number of its picture.
-constexpr auto kButtons = std::to_array<LanguageButton>({
-    {54, {180, 740}},  // zh
-    {19, {380, 740}},  // fr
-    {10, {580, 740}},  // de
-    {15, {180, 570}},  // es
-    {41, {380, 570}},  // ru
-    {29, {580, 570}},  // ko
-    {26, {180, 400}},  // ja
-    {34, {380, 400}},  // nl
-    {2, {580, 400}},   // ar
-    {21, {180, 240}},  // hi
-    {13, {380, 240}},  // en
-});
+// The buttons fill the grid row by row.
+constexpr auto kColumns = std::to_array<float>({180, 380, 580});
+constexpr auto kRows = std::to_array<float>({740, 570, 400, 240});
 
 }  // namespace
 
@@ -49,10 +36,10 @@ LanguageSelection::LanguageSelection() {
         addButton("Complete_PopupBg.png", kBackdropTag, windowSize().centre(), designScale());
     createSprite(backdrop, "PopUp_Box.png", backdrop->size().centre() + lift);
     addButton("PopUp_Close.png", kCloseTag, design(675, 850) + lift, evenScale);
-    for (int index = 0; const LanguageButton& button : kButtons) {
-        addButton(getFormatedString("Language_%d.png", index), index, design(button.position) + lift,
-                  evenScale * 0.6f);
-        ++index;
+    for (std::size_t index = 0; index < LanguageIdByButton.size(); ++index) {
+        const Vec2 cell = design(kColumns[index % kColumns.size()], kRows[index / kColumns.size()]);
+        const int button = static_cast<int>(index);
+        addButton(getFormatedString("Language_%d.png", button), button, cell + lift, evenScale * 0.6f);
     }
     touchListener.enable();
 }
@@ -72,7 +59,7 @@ void LanguageSelection::Button_TouchMethod(const MenuItem& item) {
     if (item.tag() == kCloseTag) {
         close();
     } else if (item.tag() != kBackdropTag) {
-        choose(kButtons.at(static_cast<std::size_t>(item.tag())).languageId);
+        choose(LanguageIdByButton.at(static_cast<std::size_t>(item.tag())));
     }
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 constexpr float kEntrySeconds = 3;
+constexpr int kParticlesZ = 100;
+constexpr int kPopupZ = 500;
 
 struct CardLayout {
     Vec2 picture;
@@ -59,7 +61,7 @@ LevelScreen::LevelScreen() {
     audio().stopAllEffects();
     audio().playMusic("level music.mp3");
 
-    particleLayer = addChild(ParticleSetup::create(), 100);
+    particleLayer = addChild(ParticleSetup::create(), kParticlesZ);
     Sprite* background = createSprite(this, "Levelbg.png", windowSize().centre());
     createSprite(this, "Levelbg1.png", windowSize().centre());
     addChild(make<ParticleSystem>("New_Snow_Falling.plist"));
@@ -144,9 +146,9 @@ void LevelScreen::onTouchEnded(const Touch& touch) {
 
 void LevelScreen::onKeyReleased(int code) {
     if (code != kBackKey) return;
-    if (Node* popup = childWithTag(POPUP_TAG_LEVEL)) {
+    if (Node* languagePopup = childWithTag(POPUP_TAG_LEVEL)) {
         logDebug("Main Keyback 2");
-        popup->removeFromParent();
+        languagePopup->removeFromParent();
         demoClass::ZUBPromotion_ShowMoreButton();
         return;
     }
@@ -168,7 +170,7 @@ void LevelScreen::tapBack() {
 void LevelScreen::tapLanguage() {
     ScaleInOutEffectOnce1(languageButton);
     TapSound();
-    addChild(LanguageSelection::create(), 500)->setTag(POPUP_TAG_LEVEL);
+    addChild(LanguageSelection::create(), kPopupZ)->setTag(POPUP_TAG_LEVEL);
 }
 
 void LevelScreen::tapCard(int number) {

@@ -8,6 +8,8 @@ namespace pellinwick {
 namespace {
 
 constexpr auto kSnowPiles = std::to_array<Vec2>({{53, 40}, {750, 16}, {113, 373}, {184, 162}, {760, 300}});
+constexpr int kSnowPileZ = 30;
+constexpr int kParticlesZ = 100;
 
 }  // namespace
 
@@ -35,9 +37,10 @@ Mainscreen::Mainscreen() {
 void Mainscreen::CreateBg() {
     background = createSprite(this, "MainScreen_bg.png", windowSize().centre());
     addParticles("Z_snowFalling.plist", design(384, 1024));
-    createSprite(this, "MainScreen_wood.png", design(385, 11))->setAnchor({0.5f, 0});
+    Sprite* floor = createSprite(this, "MainScreen_wood.png", design(385, 11));
+    floor->setAnchor({0.5f, 0});
     createCharacters();
-    for (const Vec2 pile : kSnowPiles) createSprite(this, "MainScreen_snow.png", design(pile), 30);
+    for (const Vec2 snowPile : kSnowPiles) createSprite(this, "MainScreen_snow.png", design(snowPile), kSnowPileZ);
 }
 
 void Mainscreen::Create_PlayArea() {
@@ -57,7 +60,7 @@ void Mainscreen::Create_PlayArea() {
 }
 
 ParticleSystem* Mainscreen::addParticles(std::string_view file, Vec2 position) {
-    auto* particles = addChild(make<ParticleSystem>(file), 100);
+    auto* particles = addChild(make<ParticleSystem>(file), kParticlesZ);
     particles->setScale(designScale());
     particles->setPosition(position);
     return particles;
@@ -103,8 +106,8 @@ void Mainscreen::onTouchEnded(const Touch& touch) {
 
 void Mainscreen::onKeyReleased(int code) {
     if (isSharing() || code != kBackKey) return;
-    if (Node* popup = childWithTag(POPUP_TAG_HOME)) {
-        popup->removeFromParent();
+    if (Node* languagePopup = childWithTag(POPUP_TAG_HOME)) {
+        languagePopup->removeFromParent();
         demoClass::ZUBPromotion_ShowMoreButton();
         demoClass::ZUBPromotion_ShowHomeScreenPopup(true);
     } else {

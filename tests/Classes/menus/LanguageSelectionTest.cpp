@@ -36,6 +36,20 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
     }
 }
 
+TEST_F(LanguagePopup, ItsButtonsLieApartInsideTheBoxAndItsBackdropFillsTheWindow) {
+    settleAtHome();
+    tap(kHomeButton);
+    const engine::Rect window = engine::Rect::at({}, kDesignSize);
+    EXPECT_EQ(look("Complete_PopupBg.png").box.clippedTo(window), window);
+    std::vector<engine::Rect> taken;
+    for (int button = 0; button < 11; ++button) {
+        const engine::Rect box = look(engine::formatted("Language_%d.png", button)).box;
+        EXPECT_EQ(box.clippedTo(look(kPopup).box), box) << button;
+        for (const engine::Rect& other : taken) EXPECT_TRUE(box.clippedTo(other).isEmpty()) << button;
+        taken.push_back(box);
+    }
+}
+
 TEST(LanguagePick, OutlastsARestartAndOverridesTheDevice) {
     const engine::TemporaryFolder data;
     const replay::Options germanDevice{.data = data.path(), .language = "de"};

@@ -100,6 +100,24 @@ TEST(HomeInAnotherLanguage, OneWithoutATitleOfItsOwnGetsTheWholePictureWhichBoun
     EXPECT_NEAR(child.look("title.png").box.width() / width, 1.2, 0.03);
 }
 
+TEST(HomeInAnotherLanguage, TheTitleAndTwoButtonsPulseOnceEverythingHasArrived) {
+    Child child({.language = "de"});
+    const auto swellWithin = [&](std::string_view name, double seconds) {
+        float least = Child::kDesignSize.width;
+        float most = 0;
+        for (const double end = child.time() + seconds; child.time() < end; child.wait(0.05)) {
+            least = std::min(least, child.look(name).box.width());
+            most = std::max(most, child.look(name).box.width());
+        }
+        return most / least;
+    };
+    child.wait(3.6);
+    EXPECT_FLOAT_EQ(swellWithin(kPlay, 1.2), 1);
+    EXPECT_NEAR(swellWithin(kPlay, 1), 1.1, 0.01);
+    EXPECT_NEAR(swellWithin("German.png", 2.5), 1.05, 0.01);
+    EXPECT_GT(swellWithin(kLanguage, 16), 1.09);
+}
+
 TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
     struct Case {
         std::string_view name;
@@ -238,6 +256,7 @@ TEST_F(Home, AShareHoldsTheScreenForAMoment) {
     const double start = time();
     tap(kShare);
     waitTill(start + 3);
+    EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI", "showMore"));
     EXPECT_NEAR(timeOf("showMore") - start, 0.6, kSlack);
     events.clear();
     for (const auto name : kButtons) tap(name);
