@@ -45,9 +45,9 @@ void Checklist::tick(int task, float wait, std::function<void()> whenLanded) {
         sequence(scaleTo(0, 2.5f), delay(wait), show(), scaleTo(1, 1), call(std::move(whenLanded))));
 }
 
-void Checklist::wiggleThumb(Vec2 restScale) {
+void Checklist::wiggleThumb() {
     auto wiggle = sequence(rotateTo(0.2f, -10), rotateTo(0.2f, 10), rotateTo(0.2f, 0),
-                           scaleTo(0.2f, restScale * 1.1f), scaleTo(0.2f, restScale));
+                           scaleTo(0.2f, designScale() * 1.1f), scaleTo(0.2f, designScale()));
     checklistThumb->run(repeat(std::move(wiggle), 2));
 }
 

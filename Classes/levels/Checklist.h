@@ -29,7 +29,7 @@ public:
 
     // The task is done from this moment. Its tick pops into the thumb after `wait`, which takes 1 s more.
     void tick(int task, float wait, std::function<void()> whenLanded);
-    void wiggleThumb(Vec2 restScale = designScale());
+    void wiggleThumb();
 
     bool isDone(int task) const { return marks(task).checkSign->isVisible(); }
     bool isTicked(int task) const { return marks(task).thumbTick->isVisible(); }

@@ -78,6 +78,48 @@ TEST_F(EyeCare, SantaAsksForHelpAndTheHandShowsTheWayUntilAToolIsPicked) {
     EXPECT_FALSE(sees("Indication_Hand.png"));
 }
 
+TEST_F(EyeCare, AFingerThatFollowsTheHandsOpensTheMagnifierAndFindsEveryGerm) {
+    const auto fingertip = [this] {
+        const engine::Rect hand = look("Indication_Hand.png").box;
+        return Vec2{hand.left + 15, hand.top - 15};
+    };
+    // Watches the hand's next showing from start to end, then does the same.
+    const auto imitate = [&] {
+        waitUntil([this] { return !sees("Indication_Hand.png"); });
+        waitToSee("Indication_Hand.png");
+        std::vector<Vec2> path;
+        waitUntil([&] {
+            if (!sees("Indication_Hand.png")) return true;
+            path.push_back(fingertip());
+            return false;
+        });
+        down(path.front());
+        for (const Vec2 point : path) move(point);
+        up(path.back());
+    };
+    imitate();
+    ASSERT_TRUE(isOpen(*this, Tool::Magnifier));
+    imitate();
+    EXPECT_EQ(ticks(), 1);
+}
+
+TEST_F(EyeCare, AToolOpensWhenTakenWhereTheHandPointsOrAimedByItsTip) {
+    const auto opensAt = [this](Tool tool, Vec2 finger) {
+        pickUp(*this, tool);
+        slide({finger.x, 100}, finger);
+        up(finger);
+        waitForInput(*this);
+        ASSERT_TRUE(isOpen(*this, tool)) << iconOf(tool) << " at " << finger.x;
+        pressBack();
+    };
+    for (const Tool tool : kAllTools) {
+        for (const float x : {427.0f, 477.0f}) opensAt(tool, {x, 600});  // the hand's fingertip and palm
+    }
+    for (const Tool tool : {Tool::Drops, Tool::Laser}) {
+        for (const float eye : {343.0f, 427.0f}) opensAt(tool, {eye + 200, 592});  // both point to the left
+    }
+}
+
 TEST_F(EyeCare, AToolIsAnnouncedOnceAndFliesHomeWhenLetGo) {
     struct Case {
         Tool tool;

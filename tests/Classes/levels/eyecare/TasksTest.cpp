@@ -164,6 +164,8 @@ TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
         pressBack();
     }
     EXPECT_EQ(ticks(), 0);
+    doTask(*this, Tool::Drops);
+    EXPECT_EQ(ticks(), 1);
 }
 
 TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
@@ -250,6 +252,8 @@ TEST_F(EyeCare, TheVisionTestStartsAgainFromTheFirstEye) {
     EXPECT_LT((centreOf(kTrialFrame) - kLeftEye).length(), 6);
     findRightLens(*this);
     EXPECT_EQ(ticks(), 0);
+    findRightLens(*this);
+    EXPECT_EQ(ticks(), 1);
 }
 
 TEST_F(EyeCare, ALensGoesHomeWhenLetGoOrWhenTheTestIsClosed) {
