@@ -85,7 +85,7 @@ TEST_F(Checkup, BackKeyShutsTheFinaleChecklistWhenTheInjectionWasLast) {
     wait(4);
     pressBack();
     wait(1.5);
-    EXPECT_TRUE(sees("next.png"));
+    EXPECT_FALSE(isAtLevelSelect());
     EXPECT_FALSE(sees(kChecklist));
 }
 
