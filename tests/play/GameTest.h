@@ -1,6 +1,7 @@
 #pragma once
 
-#include "tests/play/Child.h"
+#include "tests/support/EngineTest.h"
+#include "tools/player/Child.h"
 
 // A freshly launched game. Whatever a test does, no resource may turn out to be missing.
 class GameTest : public testing::Test, public Child {

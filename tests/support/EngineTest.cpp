@@ -22,14 +22,6 @@ void PrintTo(const Rect& rect, std::ostream* out) {
 
 using namespace engine;
 
-std::vector<std::string> subjectsOf(const std::vector<replay::Event>& events, replay::Event::Kind kind) {
-    std::vector<std::string> subjects;
-    for (const auto& event : events) {
-        if (event.kind == kind) subjects.push_back(event.subject);
-    }
-    return subjects;
-}
-
 EngineTest::EngineTest(bool withGl)
     : Headless({.resources = path(), .width = 768, .height = 1024, .draw = withGl}), scene(make<Scene>()) {
     director().replaceScene(scene);

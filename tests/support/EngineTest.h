@@ -23,9 +23,6 @@ MATCHER_P2(IsColor, color, tolerance, "") {
                      std::abs(arg.a - color.a)}) <= tolerance;
 }
 
-// The subjects of all events of one kind, in order.
-std::vector<std::string> subjectsOf(const std::vector<replay::Event>& events, replay::Event::Kind kind);
-
 // An engine that shows an empty scene, with a resource folder of the test's own.
 class EngineTest : public testing::Test, private engine::TemporaryFolder, public replay::Headless {
 protected:

@@ -7,6 +7,14 @@ namespace replay {
 
 using namespace engine;
 
+std::vector<std::string> subjectsOf(const std::vector<Event>& events, Event::Kind kind) {
+    std::vector<std::string> subjects;
+    for (const auto& event : events) {
+        if (event.kind == kind) subjects.push_back(event.subject);
+    }
+    return subjects;
+}
+
 Headless::Headless(Options options)
     : options_(std::move(options)),
       resources_(options_.resources.empty() ? ResourceFolder::besideProgram() : options_.resources),

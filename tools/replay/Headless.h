@@ -23,6 +23,9 @@ struct Event {
     std::optional<std::string> argument = std::nullopt;
 };
 
+// The subjects of all events of one kind, in order.
+std::vector<std::string> subjectsOf(const std::vector<Event>& events, Event::Kind kind);
+
 struct Options {
     std::uint32_t seed = 1;
     std::filesystem::path data = {};       // default: a fresh temporary folder

@@ -2,7 +2,8 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
-#include "tests/play/Child.h"
+#include "tests/support/EngineTest.h"
+#include "tools/player/Child.h"
 
 using namespace engine;
 using namespace pellinwick;

@@ -1,6 +1,6 @@
 #include "engine/storage/Files.h"
 #include "tests/Classes/studio/StudioTest.h"
-#include "tests/play/CheckupMoves.h"
+#include "tools/player/CheckupMoves.h"
 
 using namespace engine;
 using testing::Contains;

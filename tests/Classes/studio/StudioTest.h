@@ -2,7 +2,7 @@
 
 #include "Classes/studio/Design_Portrait.h"
 #include "tests/play/GameTest.h"
-#include "tests/play/StudioMoves.h"
+#include "tools/player/StudioMoves.h"
 
 // A studio that has just been laid over a level which holds still: one flat colour.
 class StudioTest : public GameTest {

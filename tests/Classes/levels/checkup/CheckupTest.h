@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/play/CheckupMoves.h"
+#include "tools/player/CheckupMoves.h"
 #include "tests/play/GameTest.h"
 
 namespace checkup {

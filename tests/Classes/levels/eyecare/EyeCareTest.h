@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/ProgressBar.h"
-#include "tests/play/EyeCareMoves.h"
+#include "tools/player/EyeCareMoves.h"
 #include "tests/play/GameTest.h"
 
 namespace eyecare {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/play/GameTest.h"
-#include "tests/play/WoundCareMoves.h"
+#include "tools/player/WoundCareMoves.h"
 
 namespace woundcare {
 

@@ -1,6 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 #include "tests/play/GameTest.h"
-#include "tests/play/XrayMoves.h"
+#include "tools/player/XrayMoves.h"
 
 using namespace engine;
 using namespace testing;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/play/Child.h"
+#include "tools/player/Child.h"
 
 // How a child plays the wound-care level. Unless it says otherwise, a move returns once touches work again.
 namespace woundcare {

@@ -1,4 +1,4 @@
-#include "tests/play/WoundCareMoves.h"
+#include "tools/player/WoundCareMoves.h"
 
 #include "Classes/toolkit/Numbered.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/play/Child.h"
+#include "tools/player/Child.h"
 
 // The moves of the checkup level. Each throws if the game does not answer as it should.
 namespace checkup {

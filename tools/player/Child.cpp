@@ -1,4 +1,4 @@
-#include "tests/play/Child.h"
+#include "tools/player/Child.h"
 
 using namespace engine;
 using replay::Sight;

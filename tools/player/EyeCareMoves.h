@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/play/Child.h"
+#include "tools/player/Child.h"
 
 // How a child plays the eye-care level. A step waits for input to come back before its first touch, and
 // returns right after its last.

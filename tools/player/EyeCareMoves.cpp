@@ -1,4 +1,4 @@
-#include "tests/play/EyeCareMoves.h"
+#include "tools/player/EyeCareMoves.h"
 
 #include "engine/input/EventDispatcher.h"
 

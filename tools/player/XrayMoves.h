@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/play/Child.h"
+#include "tools/player/Child.h"
 
 // The X-ray level, step by step. The bones count from 1 to 4, the bandage designs from 1 to 12.
 

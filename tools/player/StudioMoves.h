@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/play/Child.h"
+#include "tools/player/Child.h"
 
 // The paint studio, by touches. Colours and stickers count from 1.
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "tests/support/EngineTest.h"
 #include "tools/replay/Player.h"
 
 enum class Card { WoundCare = 1, Checkup, EyeCare, Xray };
 
 // Plays the real game as a child would: by what is on the screen and what can be heard.
-// Asking for something that is not there throws, which fails the test with the picture's name.
+// Asking for something that is not there throws, which fails a test with the picture's name.
 class Child : public replay::Player {
 public:
     explicit Child(replay::Options options = {}) : Player(std::move(options)) {}

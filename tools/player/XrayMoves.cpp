@@ -1,4 +1,4 @@
-#include "tests/play/XrayMoves.h"
+#include "tools/player/XrayMoves.h"
 
 using namespace engine;
 

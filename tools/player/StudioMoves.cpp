@@ -1,4 +1,4 @@
-#include "tests/play/StudioMoves.h"
+#include "tools/player/StudioMoves.h"
 
 using engine::Vec2;
 

@@ -1,4 +1,4 @@
-#include "tests/play/CheckupMoves.h"
+#include "tools/player/CheckupMoves.h"
 
 #include "Classes/toolkit/Numbered.h"
 
