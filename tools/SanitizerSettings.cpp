@@ -15,7 +15,12 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// Both end with a signal, on which a test can still say what led up to the fault.
+const char* __asan_default_options() {
+    return "abort_on_error=1";
+}
+
 const char* __ubsan_default_options() {
-    return "print_stacktrace=1";
+    return "print_stacktrace=1:abort_on_error=1";
 }
 }

@@ -134,8 +134,8 @@ void treat(Child& child, Tool tool) {
     } else if (tool == Tool::Pressure) {
         repeatUntil([&] { return !child.textsInSight().empty(); }, [&] { pumpOnce(child); }, "get a reading");
     } else {
-        rubWithSwab(child, tool);
-        insertNeedle(child, tool);
+        if (child.sees(picturesOf(tool).swab)) rubWithSwab(child, tool);
+        if (child.sees(picturesOf(tool).needle)) insertNeedle(child, tool);
         applyBandAid(child, tool);
     }
 }

@@ -29,7 +29,7 @@ void dragUntil(Child& child, Vec2 finger, Vec2 to, std::string_view reaction) {
     const auto before = std::ssize(child.events);
     child.waitUntil([&] {
         finger = lerp(finger, to, kPointsPerFrame / std::max(kPointsPerFrame, (to - finger).length()));
-        child.engine().dispatcher.touchMoved(0, finger);
+        child.move(finger);
         return std::any_of(child.events.begin() + before, child.events.end(),
                            [&](const replay::Event& event) { return event.subject == reaction; });
     });

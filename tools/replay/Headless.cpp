@@ -49,6 +49,11 @@ Headless::~Headless() {
 }
 
 void Headless::frame() {
+    record(kOneFrame);
+    advance();
+}
+
+void Headless::advance() {
     ++frames_;
     engine_->advance(kFrame);
 }
@@ -58,28 +63,41 @@ void Headless::wait(double seconds) {
 }
 
 void Headless::down(Vec2 point, int finger) {
+    recordTouch("down", point, finger);
     engine_->dispatcher.touchBegan(finger, point);
-    frame();
+    advance();
 }
 
 void Headless::move(Vec2 point, int finger) {
+    recordTouch("move", point, finger);
     engine_->dispatcher.touchMoved(finger, point);
-    frame();
+    advance();
 }
 
 void Headless::up(Vec2 point, int finger) {
+    recordTouch("up", point, finger);
     engine_->dispatcher.touchEnded(finger, point);
-    frame();
+    advance();
 }
 
 void Headless::pressBack() {
+    record("back");
     engine_->dispatcher.keyReleased(kBackKey);
-    frame();
+    advance();
 }
 
 void Headless::tap(Vec2 point) {
     down(point);
     up(point);
+}
+
+void Headless::record(std::string_view line) const {
+    if (onCommand) onCommand(line);
+}
+
+// Nine digits tell any two floats apart.
+void Headless::recordTouch(const char* command, Vec2 point, int finger) const {
+    if (onCommand) onCommand(formatted("%s %.9g %.9g %d", command, point.x, point.y, finger));
 }
 
 Image Headless::screenshot() {

@@ -42,6 +42,7 @@ class Headless : private engine::Host {
 public:
     static constexpr engine::Size kDesignSize{768, 1024};
     static constexpr double kFrame = 1.0 / 60;
+    static constexpr std::string_view kOneFrame = "wait 0.017";  // as a line of a script
 
     explicit Headless(Options options);
     ~Headless() override;
@@ -66,7 +67,16 @@ public:
 
     std::vector<Event> events;  // grows until it is cleared
 
+    // Hears of everything that is done to the game, just before it is done, as a line of a script.
+    std::function<void(std::string_view line)> onCommand;
+
+protected:
+    void record(std::string_view line) const;
+
 private:
+    void advance();
+    void recordTouch(const char* command, engine::Vec2 point, int finger) const;
+
     bool call(const engine::HostCall& call) override;
     std::string languageCode() override { return options_.language; }
     void showMessageBox(std::string_view text, std::string_view title) override;

@@ -16,7 +16,18 @@ Player::Player(Options options) : Headless(std::move(options)) {
     engine().advance(0);  // puts the first scene on stage
 }
 
+void Player::background() {
+    record("background");
+    engine().enterBackground();
+}
+
+void Player::foreground() {
+    record("foreground");
+    engine().enterForeground();
+}
+
 void Player::banner(const std::string& size) {
+    record("banner " + size);
     pellinwick::ScaleMyView(size);
 }
 

@@ -21,8 +21,8 @@ class Player : public Headless {
 public:
     explicit Player(Options options);
 
-    void background() { engine().enterBackground(); }
-    void foreground() { engine().enterForeground(); }
+    void background();
+    void foreground();
     void banner(const std::string& size);
 
     std::vector<Sight> tree();  // in drawing order
