@@ -33,7 +33,7 @@ constexpr auto kToys = std::to_array<Lure>({
 // The finger is where it brings a tool's working end onto the thing.
 constexpr auto kPlacesToDrag = std::to_array<Lure>({
     {"RoundIndication", {0, -60}}, {"RoundIndication", {-40, -80}}, {"RoundIndication", {40, -20}},
-    {"Target", {0, -48}}, {"injector_1", {160, -47}}, {"layer4_Target", {-36, -190}},
+    {"Target", {0, -48}}, {"layer2_Target", {-129, -132}}, {"layer4_Target", {-36, -190}},
     {"aid-Hint", {0, -64}}, {"aid-hint", {0, -64}},
     {"Scrtach", {0, -80}}, {"Tool4_Cream", {-130, -8}}, {"Tool5_Injury", {0, -64}},
     {"Phase4_BG", {16, 48}}, {"Phase4_dirt", {328, -160}}, {"Phase4_dirt", {160, -100}}, {"mainGlass"},
@@ -44,7 +44,8 @@ constexpr auto kPlacesToDrag = std::to_array<Lure>({
 constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 
 bool isBackdrop(const Sight& sight) {
-    return sight.name == "Complete_PopupBg.png" || sight.name == "PopUp_Bg.png" || sight.name == "Phase4_Eye-big.png";
+    return sight.name == "Complete_PopupBg.png" || sight.name == "PopUp_Bg.png" ||
+           sight.name == "Phase4_Eye-big.png";
 }
 
 // Now and then she also tries where something is hidden or covered.

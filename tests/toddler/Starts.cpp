@@ -22,8 +22,9 @@ Starts inMenus() {
     const auto add = [&](const char* name, const Moves& moves) { starts.push_back({name, moves}); };
     add("Splash", [](Toddler&) {});
     add("Home", [](Toddler& child) {
- goHome(child);
- child.wait(child.below(5)); });
+        goHome(child);
+        child.wait(child.below(5));
+    });
     add("HomeLanguages", [](Toddler& child) {
         goHome(child);
         child.wait(3);
@@ -95,7 +96,8 @@ Starts inCheckup() {
     addIn(starts, Card::Checkup, "Needle", [](Toddler& child) {
         const Tool tool = child.oneOf(std::array{Tool::Injection, Tool::Saline});
         openCloseUp(child, tool);
-        child.snatchDuring(6, [&] { treat(child, tool); });
+        rubWithSwab(child, tool);
+        child.snatchDuring(4, [&] { treat(child, tool); });
     });
     return starts;
 }
@@ -109,8 +111,8 @@ Starts inWoundCare() {
         openWound(child, task);
         treatOpenWound(child, task);
     };
-    addTasks(starts, Card::WoundCare, kTasks, {"Thorns", "Ice", "Bandages", "Ointment", "Swab"},
-             openWound, playLast, finishTask);
+    addTasks(starts, Card::WoundCare, kTasks, {"Thorns", "Ice", "Bandages", "Ointment", "Swab"}, openWound,
+             playLast, finishTask);
     addIn(starts, Card::WoundCare, "Plasters", [](Toddler& child) {
         openWound(child, Task::Swab);
         while (!scribble(child, Task::Swab)) child.wait(0.15);
@@ -123,8 +125,8 @@ Starts inEyeCare() {
     using namespace eyecare;
     Starts starts;
     addLevel(starts, Card::EyeCare, 40);
-    addTasks(starts, Card::EyeCare, kAllTools,
-             {"Magnifier", "LensColour", "Drops", "Laser", "VisionTest"}, eyecare::open, doTask, doTask);
+    addTasks(starts, Card::EyeCare, kAllTools, {"Magnifier", "LensColour", "Drops", "Laser", "VisionTest"},
+             eyecare::open, doTask, doTask);
     return starts;
 }
 

@@ -3,9 +3,9 @@
 #include <csignal>
 #include <sstream>
 
-#include "tools/player/Levels.h"
 #include "tests/toddler/Rescue.h"
 #include "tests/toddler/Starts.h"
+#include "tools/player/Levels.h"
 #include "tools/replay/Script.h"
 
 using namespace testing;
@@ -32,13 +32,11 @@ void playOneBurst(Toddler& toddler, const Start& start, Figures& figures) {
     toddler.add("# on the way to " + start.name);
     start.reach(toddler);
     const int beforeBurst = toddler.backPresses();
-    const auto e0 = toddler.events.size();//TMP
     figures.events += static_cast<std::size_t>(toddler.romp());
     ++figures.bursts;
     toddler.letGo();
     require(toddler.loopingEffects() == 0, "a sound still loops");
     require(engine::dispatcher().isEnabled(), "input is off");
-    if (getenv("DEEP")) for (size_t i = e0; i < toddler.events.size(); ++i) if (toddler.events[i].kind == replay::Event::Kind::Effect) std::cout << "SND " << toddler.events[i].subject << '\n';//TMP
 
     toddler.banner("99");  // the scripted player knows some places by heart
     toddler.wait(1);
@@ -73,7 +71,8 @@ TEST_P(LetLoose, LeavesTheGamePlayable) {
         }
     }
     std::cout << figures.events << " events, " << figures.bursts << " bursts, " << figures.levelsCarriedOn
-              << " levels carried on, " << figures.freshLevels << " fresh levels finished, seeds " << firstSeed << " to " << seed - 1 << '\n';
+              << " levels carried on, " << figures.freshLevels << " fresh levels finished, seeds "
+              << firstSeed << " to " << seed - 1 << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Toddler, LetLoose, ValuesIn(allTours()), PrintToStringParamName());
