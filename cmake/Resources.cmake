@@ -3,7 +3,7 @@ add_custom_target(resources ALL
     COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tools/resources/build_resources.py"
             --output "${PELLINWICK_RESOURCES}"
     COMMENT "Drawing pictures and recording sounds"
-    VERBATIM)
+    USES_TERMINAL VERBATIM)
 
 # The programs look for resources/ beside their bin/.
 if(NOT PELLINWICK_RESOURCES PATH_EQUAL "${PROJECT_BINARY_DIR}/resources")

@@ -23,8 +23,11 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void setInBackground(bool isInBackground);
 
-    engine::Vec2 mouseToDesign(int x, int y) const;
-    engine::Vec2 toDesign(engine::Vec2 shareOfWindow) const;  // from the upper left, 0 to 1
+    // Shares run from 0 to 1, from the upper left. The picture is the window without its margins.
+    void press(int finger, engine::Vec2 shareOfWindow);
+    engine::Vec2 mouseToShare(int x, int y) const;
+    engine::Vec2 toShareOfPicture(engine::Vec2 shareOfWindow) const;
+    engine::Vec2 toDesign(engine::Vec2 shareOfWindow) const;
 
     engine::GlWindow& window_;
     engine::Engine& engine_;

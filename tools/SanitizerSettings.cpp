@@ -17,7 +17,9 @@ const char* __lsan_default_options() {
 
 // Both end with a signal, on which a test can still say what led up to the fault.
 const char* __asan_default_options() {
-    return "abort_on_error=1";
+    // For some heap layouts the leak checker misjudges a GL driver's thread-local storage and crashes at
+    // exit.
+    return "abort_on_error=1:intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options() {

@@ -1,6 +1,7 @@
 #include "engine/actions/Action.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 void Action::start(Node& target) {
     target_ = &target;
     elapsed_ = 0;
+    isRunning_ = true;
     onStart();
 }
 
@@ -21,9 +23,7 @@ double Action::advance(double seconds) {
 }
 
 void Action::stop() {
-    if (!isRunning()) return;
-    onStop();
-    target_ = nullptr;
+    if (std::exchange(isRunning_, false)) onStop();
 }
 
 bool IntervalAction::step(double& seconds) {

@@ -15,14 +15,14 @@ public:
     Action& operator=(const Action&) = delete;
     virtual ~Action() = default;
 
-    bool isRunning() const { return target_ != nullptr; }
+    bool isRunning() const { return isRunning_; }
 
     void start(Node& target);
 
     // Spends up to `seconds`. An action that finishes stops itself and returns the time it did not need.
     double advance(double seconds);
 
-    // Harmless when not running, and safe from within the action's own step.
+    // Harmless when not running, and safe from within the action's own start, step and stop.
     void stop();
 
 protected:
@@ -38,6 +38,7 @@ protected:
 private:
     Node* target_ = nullptr;
     double elapsed_ = 0;
+    bool isRunning_ = false;
 };
 
 using ActionPtr = std::unique_ptr<Action>;
@@ -46,7 +47,7 @@ using Easing = std::function<float(float)>;
 // An action of a fixed duration, which may be 0. On its own it only waits.
 class IntervalAction : public Action {
 public:
-    explicit IntervalAction(float duration) : duration_(duration) {}
+    explicit IntervalAction(float duration) : duration_(duration > 0 ? duration : 0) {}
 
     float duration() const { return duration_; }
     void setEasing(Easing easing) { easing_ = std::move(easing); }

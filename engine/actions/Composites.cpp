@@ -37,7 +37,9 @@ public:
 
 private:
     void onStart() override {
-        for (const auto& part : parts_) part->start(target());
+        for (const auto& part : parts_) {
+            if (isRunning()) part->start(target());
+        }
     }
 
     bool step(double& seconds) override {

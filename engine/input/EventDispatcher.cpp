@@ -15,13 +15,23 @@ void EventDispatcher::touchBegan(int finger, Vec2 location) {
     fingers_[finger] = std::move(state);
 }
 
+// A handler may cancel the touches, so neither of these two holds on to an entry of the map.
 void EventDispatcher::touchMoved(int finger, Vec2 location) {
-    tellClaimants(finger, location, &Layer::onTouchMoved);
+    const auto found = fingers_.find(finger);
+    if (found == fingers_.end()) return;
+    const Touch touch{finger, location, std::exchange(found->second.location, location)};
+    for (const auto& layer : std::vector(found->second.claimants)) {
+        if (fingers_.contains(finger) && reaches(*layer, layer->touchListener)) layer->onTouchMoved(touch);
+    }
 }
 
 void EventDispatcher::touchEnded(int finger, Vec2 location) {
-    tellClaimants(finger, location, &Layer::onTouchEnded);
-    fingers_.erase(finger);
+    const auto lifted = fingers_.extract(finger);
+    if (!lifted) return;
+    const Touch touch{finger, location, lifted.mapped().location};
+    for (const auto& layer : lifted.mapped().claimants) {
+        if (reaches(*layer, layer->touchListener)) layer->onTouchEnded(touch);
+    }
 }
 
 void EventDispatcher::cancelTouches() {
@@ -48,15 +58,6 @@ std::vector<Ref<Layer>> EventDispatcher::layersFromTop() const {
 // Asked anew for every delivery: the handler before may have switched input off or removed the layer.
 bool EventDispatcher::reaches(const Layer& layer, const Listener& listener) const {
     return isEnabled() && !director_.isPaused() && listener.isEnabled() && layer.isOnStage();
-}
-
-void EventDispatcher::tellClaimants(int finger, Vec2 location, void (Layer::*handler)(const Touch&)) {
-    const auto found = fingers_.find(finger);
-    if (found == fingers_.end()) return;
-    const Touch touch{finger, location, std::exchange(found->second.location, location)};
-    for (const auto& layer : found->second.claimants) {
-        if (reaches(*layer, layer->touchListener)) ((*layer).*handler)(touch);
-    }
 }
 
 }  // namespace engine

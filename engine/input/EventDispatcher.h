@@ -27,7 +27,6 @@ private:
 
     std::vector<Ref<Layer>> layersFromTop() const;
     bool reaches(const Layer& layer, const Listener& listener) const;
-    void tellClaimants(int finger, Vec2 location, void (Layer::*handler)(const Touch&));
 
     const Director& director_;
     std::map<int, Finger> fingers_;

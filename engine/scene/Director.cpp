@@ -13,7 +13,8 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::endScene() {
     if (running_) running_->leaveStage();
-    running_ = next_ = {};
+    autorelease(std::exchange(running_, {}));  // its frame may be under way
+    next_ = {};
 }
 
 void Director::advance(double seconds) {

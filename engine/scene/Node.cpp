@@ -97,7 +97,8 @@ void Node::run(ActionPtr action) {
 }
 
 void Node::stopAllActions() {
-    for (const auto& action : actions_) action->stop();
+    // By index: an action that stops may run another, and that one is to go on.
+    for (std::size_t index = 0, count = actions_.size(); index < count; ++index) actions_[index]->stop();
 }
 
 int Node::runningActions() const {
@@ -107,16 +108,19 @@ int Node::runningActions() const {
 // Both walk a copy of the children, which the hooks may add to or remove.
 void Node::enterStage() {
     if (std::exchange(isOnStage_, true)) return;
-    for (const auto& child : std::vector(children_)) child->enterStage();
-    onEnter();
+    for (const auto& child : std::vector(children_)) {
+        if (isOnStage_ && child->parent_ == this) child->enterStage();
+    }
+    if (isOnStage_) onEnter();
 }
 
 void Node::leaveStage() {
-    if (!std::exchange(isOnStage_, false)) return;
-    onExit();
+    if (std::exchange(isOnStage_, false)) onExit();
     stopAllActions();
     unscheduleAll();
-    for (const auto& child : std::vector(children_)) child->leaveStage();
+    for (const auto& child : std::vector(children_)) {
+        if (child->parent_ == this) child->leaveStage();
+    }
 }
 
 }  // namespace engine

@@ -89,6 +89,14 @@ TEST_F(Window, TheMouseAndRealFingersLandInTheDesignSpace) {
                                    "down 5 at 0,0", "move 4 at 768,1024", "up 5 at 0,0"));
 }
 
+TEST_F(Window, APressOnTheBlackMarginTouchesNothing) {
+    mouse(SDL_PRESSED, 50, 20);
+    mouse(SDL_RELEASED, 150, 20);
+    finger(SDL_FINGERDOWN, 4, 0.9f, 0.5f);
+    finger(SDL_FINGERUP, 4, 0.9f, 0.5f);
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(Window, EscapeIsTheBackKeyAndMinimisingIsTheBackground) {
     SDL_Event key{};
     key.key.type = SDL_KEYUP;

@@ -58,7 +58,9 @@ def build(jobs, output, is_complete):
 
     try:
         with ThreadPoolExecutor(os.cpu_count()) as pool:
-            list(pool.map(make, stale))
+            for count, _ in enumerate(pool.map(make, stale), 1):
+                if count % 50 == 0:
+                    print(f"resources: {count} of {len(stale)}", flush=True)
     finally:
         draft = ledger.with_suffix(".new")
         draft.write_text(json.dumps(made, indent=0, sort_keys=True))

@@ -17,6 +17,23 @@ struct CountsStops : IntervalAction {
     int& stops;
 };
 
+struct Hooked : IntervalAction {
+    using Hook = std::function<void()>;
+    Hooked(Hook start, Hook stop) : IntervalAction(1), started(std::move(start)), stopped(std::move(stop)) {}
+    void onStart() override { started(); }
+    void onStop() override { stopped(); }
+    Hook started;
+    Hook stopped;
+};
+
+ActionPtr whenStarted(Hooked::Hook hook) {
+    return std::make_unique<Hooked>(std::move(hook), [] {});
+}
+
+ActionPtr whenStopped(Hooked::Hook hook) {
+    return std::make_unique<Hooked>([] {}, std::move(hook));
+}
+
 }  // namespace
 
 TEST_F(Actions, EveryEasingHasItsShapeAndLandsExactlyInTheFrameInWhichItEnds) {
@@ -114,6 +131,42 @@ TEST_F(Actions, ACallbackMayStopItsOwnSequenceOrRemoveItsNode) {
     EXPECT_TRUE(node->isVisible());
     EXPECT_EQ(node->position().x, 5);
     EXPECT_EQ(Node::aliveCount(), nodes);
+}
+
+TEST_F(Actions, OneThatStopsMayRemoveItsNodeAndIsStillStoppedOnce) {
+    int stops = 0;
+    node->run(sequence(whenStopped([&] {
+                           ++stops;
+                           node->removeFromParent();
+                       }),
+                       hide()));
+    wait(2);
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(node->isVisible());
+}
+
+TEST_F(Actions, OneThatIsStoppedMayRunAnotherWhichLivesOn) {
+    node->run(whenStopped([&] {
+        for (int count = 0; count < 9; ++count) node->run(moveBy(1, {1, 0}));
+    }));
+    node->run(hide());
+    node->stopAllActions();
+    wait(2);
+    EXPECT_NEAR(node->position().x, 9, 0.001);
+    EXPECT_TRUE(node->isVisible());
+}
+
+TEST_F(Actions, OneThatStartsMayStopTheWhole) {
+    node->run(spawn(whenStarted([&] { node->stopAllActions(); }), moveBy(1, {5, 0})));
+    wait(1);
+    EXPECT_EQ(node->position().x, 0);
+}
+
+TEST_F(Actions, ADurationBelowZeroOrUndefinedCountsAsZero) {
+    node->run(sequence(delay(-5), scaleTo(std::nanf(""), 2), moveBy(1, {60, 0})));
+    wait(0.5);
+    EXPECT_EQ(node->scale().x, 2);
+    EXPECT_NEAR(node->position().x, 30, 0.001);
 }
 
 TEST_F(Actions, AFrameAnimationShowsItsFirstFrameAtOnceAndLeavesItsLast) {

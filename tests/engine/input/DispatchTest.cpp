@@ -2,6 +2,7 @@
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -17,7 +18,6 @@ struct Ear : Layer {
 
     bool onTouchBegan(const Touch& touch) override {
         note("down", touch.finger);
-        if (onDown) onDown();
         return claims;
     }
     void onTouchMoved(const Touch& touch) override {
@@ -27,12 +27,14 @@ struct Ear : Layer {
     void onKeyReleased(int code) override { note("key", code); }
     void note(const char* what, int number) {
         heard.push_back(name + " " + what + " " + std::to_string(number));
+        if (reactsTo == what) reaction();
     }
 
     std::string name;
     Heard& heard;
     bool claims = true;
-    std::function<void()> onDown;
+    std::string reactsTo;
+    std::function<void()> reaction;
 };
 
 struct Dispatch : EngineTest {
@@ -68,7 +70,8 @@ TEST_F(Dispatch, SwitchingOffHoldsFromTheNextDeliveryAndALostReleaseDisturbsNoth
     Ear* ear = addEar("ear", 0);
     for (Listener* gate : std::initializer_list<Listener*>{&ear->touchListener, &dispatcher()}) {
         heard.clear();
-        ear->onDown = [&] { gate->disable(); };
+        ear->reactsTo = "down";
+        ear->reaction = [&] { gate->disable(); };
         dispatcher().touchBegan(0, {});
         dispatcher().touchBegan(1, {});
         move({5, 0});
@@ -79,7 +82,7 @@ TEST_F(Dispatch, SwitchingOffHoldsFromTheNextDeliveryAndALostReleaseDisturbsNoth
         up({});
         EXPECT_THAT(heard, ElementsAre("ear down 0"));
 
-        ear->onDown = {};
+        ear->reactsTo = {};
         tap({});
         EXPECT_THAT(heard, ElementsAre("ear down 0", "ear down 0", "ear up 0"));
     }
@@ -92,6 +95,23 @@ TEST_F(Dispatch, TheBackgroundLiftsEveryFinger) {
     engine().enterBackground();
     up({}, 0);
     EXPECT_THAT(heard, ElementsAre("ear down 0", "ear down 1", "ear up 0", "ear up 1"));
+}
+
+// A host that is asked for its share sheet may send the game to the background before the call returns.
+TEST_F(Dispatch, AHandlerMayCauseTheBackgroundAndEachClaimantIsReleasedOnce) {
+    Ear* top = addEar("top", 1);
+    addEar("low", 0);
+    top->reaction = [&] { engine().enterBackground(); };
+    for (const char* event : {"move", "up"}) {
+        heard.clear();
+        top->reactsTo = event;
+        down({});
+        move({5, 0});
+        up({5, 0});
+        EXPECT_THAT(heard, Contains("top up 0").Times(1));
+        EXPECT_THAT(heard, Contains("low up 0").Times(1));
+        EXPECT_EQ(heard.back(), "low up 0");
+    }
 }
 
 TEST_F(Dispatch, AMenuSwallowsActsOnReleaseAndIsDeafWhenHidden) {

@@ -31,6 +31,13 @@ TEST_F(SceneChanges, AReplacementTakesEffectBetweenFramesAndFreesTheOldScene) {
     EXPECT_EQ(Node::aliveCount(), 1);
 }
 
+TEST_F(SceneChanges, ASceneMayBeEndedFromItsOwnCallback) {
+    scene->run(engine::call([] { director().endScene(); }));
+    scene->addChild(make<Node>())->run(delay(1));
+    wait(0.1);
+    EXPECT_EQ(Node::aliveCount(), 0);
+}
+
 TEST_F(SceneChanges, BothScenesRunThroughATransitionWithInputOff) {
     auto* next = make<Scene>();
     next->run(moveBy(2, {120, 0}));

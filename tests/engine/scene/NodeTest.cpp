@@ -1,10 +1,23 @@
+#include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
 
+namespace {
+
+struct Actor : Node {
+    void onEnter() override { entered(); }
+    void onExit() override { left(); }
+
+    std::function<void()> entered = [] {};
+    std::function<void()> left = [] {};
+};
+
 using Nodes = EngineTest;
+
+}  // namespace
 
 TEST_F(Nodes, ChildrenDrawByZThenByOrderOfAddingAndNegativeZBeforeTheParent) {
     scene->setTag(0);
@@ -40,6 +53,39 @@ TEST_F(Nodes, ALayerIsPlacedByItsCornerAndScalesAboutItsCentreEvenToNothing) {
     const Vec2 point = layer->fromWindow({394, 512});
     EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
     EXPECT_FALSE(layer->ownBounds().contains(point));
+}
+
+TEST_F(Nodes, WhatAHookRemovesOnTheWayInStaysOffStage) {
+    for (const bool removesParent : {false, true}) {
+        auto* parent = make<Actor>();
+        auto* first = parent->addChild(make<Actor>());
+        auto* second = parent->addChild(make<Actor>());
+        Actor* removed = removesParent ? parent : second;
+        first->entered = [=] { removed->removeFromParent(); };
+        removed->entered = [] { ADD_FAILURE() << "entered after its removal"; };
+        scene->addChild(parent);
+        EXPECT_FALSE(second->isOnStage());
+    }
+}
+
+TEST_F(Nodes, WhatAHookRescuesOnTheWayOutStaysOnStage) {
+    auto* parent = scene->addChild(make<Node>());
+    auto* first = parent->addChild(make<Actor>());
+    auto* second = parent->addChild(make<Node>());
+    first->left = [&] {
+        second->removeFromParent();
+        scene->addChild(second);
+    };
+    parent->removeFromParent();
+    EXPECT_TRUE(second->isOnStage());
+}
+
+TEST_F(Nodes, RemovalEndsActionsEvenBeforeTheStageIsReached) {
+    auto* popup = make<Node>()->addChild(make<Node>());
+    auto* button = popup->addChild(make<Node>());
+    button->run(delay(1));
+    popup->removeFromParent();
+    EXPECT_TRUE(button->isIdle());
 }
 
 TEST_F(Nodes, APictureThatCannotBeLoadedIsReportedOnceAndShowsNothing) {
