@@ -52,8 +52,12 @@ void Engine::enterForeground() {
 
 void Engine::advance(double seconds) {
     platform.audio.advance(static_cast<float>(seconds));
+    const Scene* before = director.runningScene();
     director.advance(seconds);
+    const bool hasSceneChanged = director.runningScene() != before;
     drainAutoreleased();
+    // Memory then depends on where the player is, not on where she has been.
+    if (hasSceneChanged) textures.dropUnused();
 }
 
 // clang-format off

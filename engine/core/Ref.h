@@ -12,6 +12,8 @@ public:
     RefCounted& operator=(const RefCounted&) = delete;
     virtual ~RefCounted() = default;
 
+    bool isShared() const { return owners_ > 1; }
+
 private:
     template <class T>
     friend class Ref;

@@ -11,6 +11,10 @@ Texture* TextureCache::load(std::string_view file) {
     return found->second.get();
 }
 
+void TextureCache::dropUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second && !entry.second->isShared(); });
+}
+
 Ref<Texture> TextureCache::read(std::string_view file) {
     const auto bytes = resources_.read(file);
     if (!bytes) return {};

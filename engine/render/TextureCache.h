@@ -11,7 +11,7 @@ namespace engine {
 class GraphicsDevice;
 class ResourceFolder;
 
-// Pictures by file name, each read once.
+// Pictures by file name, each read once for as long as it is kept.
 class TextureCache {
 public:
     TextureCache(GraphicsDevice& device, ResourceFolder& resources)
@@ -22,6 +22,9 @@ public:
 
     // What is in use lives on with its users.
     void clear() { textures_.clear(); }
+
+    // Forgets the pictures that nothing else holds.
+    void dropUnused();
 
 private:
     Ref<Texture> read(std::string_view file);

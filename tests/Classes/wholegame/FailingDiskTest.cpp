@@ -1,0 +1,125 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/storage/Files.h"
+#include "tests/Classes/wholegame/Endurance.h"
+
+using namespace testing;
+
+namespace {
+
+// While it lives, a write stops after a few bytes and calls the handler. If that returns, the write fails.
+class FullDisk {
+public:
+    explicit FullDisk(sighandler_t handler) : usualHandler_(std::signal(SIGXFSZ, handler)) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit little{40, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &little);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usualHandler_);
+    }
+
+private:
+    sighandler_t usualHandler_;
+    rlimit usual_{};
+};
+
+void killNow(int /*signal*/) {
+    std::raise(SIGKILL);
+}
+
+// French has been chosen and a picture shared on an earlier day.
+class FailingDisk : public Test {
+protected:
+    static constexpr std::string_view kFrench = "Language_1.png";
+    static constexpr std::string_view kGerman = "Language_2.png";
+
+    FailingDisk() {
+        launch(data.path());
+        choose(kFrench);
+        std::ofstream(picture) << "the old picture";
+    }
+
+    void launch(const std::filesystem::path& folder) {
+        child.emplace(replay::Options{.data = folder});
+        child->wait(2.3);
+    }
+
+    void choose(std::string_view language) {
+        child->tap("MainScreen_multi.png");
+        child->tap(language);
+        child->wait(2.3);
+    }
+
+    void share() {
+        child->tap("MainScreen_share.png");
+        child->wait(3.3);
+    }
+
+    void expectAllAsItWasAndWorkingAgain() {
+        launch(data.path());
+        EXPECT_TRUE(child->sees("French.png"));
+        EXPECT_EQ(engine::readFile(picture), "the old picture");
+
+        choose(kGerman);
+        share();
+        EXPECT_THAT(child->hostCalls(), Contains("SaveImageAndroidJNI"));
+        std::string error;
+        EXPECT_TRUE(engine::decodePng(engine::readFile(picture).value(), error)) << error;
+        launch(data.path());
+        EXPECT_TRUE(child->sees("German.png"));
+    }
+
+    void expectPlayGoesOnWithoutSaving() {
+        choose(kGerman);
+        EXPECT_TRUE(child->sees("German.png"));
+        share();
+        EXPECT_THAT(child->hostCalls(), Not(Contains("SaveImageAndroidJNI")));
+        for (const char* file : {"settings.json", "Image_Save.png"})
+            EXPECT_THAT(child->logLines(), Contains(AllOf(StartsWith("Cannot write"), HasSubstr(file))));
+
+        child->openLevel(Card::Xray);
+        child->events.clear();
+        finishLevel(*child, Card::Xray);
+        EXPECT_THAT(child->logLines(), Each(Not(StartsWith("Cannot write"))));
+    }
+
+    const engine::TemporaryFolder data;
+    const std::filesystem::path picture = data.path() / "Image_Save.png";
+    std::optional<Child> child;
+};
+
+TEST_F(FailingDisk, AKillInTheMiddleOfAnyWriteLosesNothing) {
+    const auto killedDuring = [](const auto& step) {
+        const FullDisk disk(killNow);
+        step();
+    };
+    EXPECT_EXIT(killedDuring([this] { choose(kGerman); }), KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(killedDuring([this] { share(); }), KilledBySignal(SIGKILL), "");
+    child.reset();
+    EXPECT_EXIT(killedDuring([this] { launch(data.path()); }), KilledBySignal(SIGKILL), "");
+    expectAllAsItWasAndWorkingAgain();
+}
+
+TEST_F(FailingDisk, AFullDiskIsReportedAndLosesNothing) {
+    {
+        const FullDisk disk(SIG_IGN);
+        launch(data.path());
+        expectPlayGoesOnWithoutSaving();
+    }
+    expectAllAsItWasAndWorkingAgain();
+}
+
+// Permissions would not stop a test that runs as root.
+TEST_F(FailingDisk, ADataFolderThatCannotBeMadeIsReported) {
+    launch(picture / "inside a file");
+    expectPlayGoesOnWithoutSaving();
+}
+
+}  // namespace
