@@ -36,13 +36,16 @@ struct TitlePiece {
 };
 
 constexpr TitlePiece titleLetterS{.image = "MainScreen_title_s.png", .at = {116, 156}, .wait = 1.5f};
-constexpr TitlePiece titleLetterA{.image = "MainScreen_title_a.png", .at = {200, 155}, .wait = 1.9f, .spins = true};
+constexpr TitlePiece titleLetterA{
+    .image = "MainScreen_title_a.png", .at = {200, 155}, .wait = 1.9f, .spins = true};
 constexpr TitlePiece titleLetterN{.image = "MainScreen_title_n.png", .at = {286, 156}, .wait = 1.6f};
-constexpr TitlePiece titleLetterT{.image = "MainScreen_title_t.png", .at = {368, 165}, .wait = 2.1f, .spins = true};
+constexpr TitlePiece titleLetterT{
+    .image = "MainScreen_title_t.png", .at = {368, 165}, .wait = 2.1f, .spins = true};
 constexpr TitlePiece titleLetterA2{.image = "MainScreen_title_a1.png", .at = {444, 160}, .wait = 1.7f};
 constexpr TitlePiece titleWord{.image = "MainScreen_title_pellinwick.png", .at = {274, 15}, .wait = 2};
 
-constexpr std::array kPiecesBackToFront{titleLetterA2, titleLetterT, titleLetterN, titleLetterA, titleLetterS, titleWord};
+constexpr std::array kPiecesBackToFront{titleLetterA2, titleLetterT, titleLetterN,
+                                        titleLetterA,  titleLetterS, titleWord};
 
 std::string_view TitleImageByLanguage(int languageId) {
     const auto found = std::ranges::find(kLanguageTitles, languageId, &LanguageTitle::languageId);

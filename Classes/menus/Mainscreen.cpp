@@ -40,7 +40,8 @@ void Mainscreen::CreateBg() {
     Sprite* floor = createSprite(this, "MainScreen_wood.png", design(385, 11));
     floor->setAnchor({0.5f, 0});
     createCharacters();
-    for (const Vec2 snowPile : kSnowPiles) createSprite(this, "MainScreen_snow.png", design(snowPile), kSnowPileZ);
+    for (const Vec2 snowPile : kSnowPiles)
+        createSprite(this, "MainScreen_snow.png", design(snowPile), kSnowPileZ);
 }
 
 void Mainscreen::Create_PlayArea() {

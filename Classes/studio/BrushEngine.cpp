@@ -93,11 +93,13 @@ void BrushEngine::stroke(const Brush& brush, Vec2 from, Vec2 to) {
 }
 
 void BrushEngine::strokeWithInnerLine(const Brush& brush, const Segment& segment) {
-    loadStamp(kHighlighterTip, brush.scale(), brush.twoColourOn() ? brush.secondColour() : brush.primaryColour());
+    loadStamp(kHighlighterTip, brush.scale(),
+              brush.twoColourOn() ? brush.secondColour() : brush.primaryColour());
     pass(*outerStrokeCanvas, segment, Order::FromFinger, turnedAtRandom);
 
     const double innerScale = std::max(brush.brushSize - kInnerLineInset * meanScale(), kThinnestInnerLine);
-    loadStamp(kPencilTip, static_cast<float>(innerScale), brush.twoColourOn() ? brush.primaryColour() : kWhite);
+    loadStamp(kPencilTip, static_cast<float>(innerScale),
+              brush.twoColourOn() ? brush.primaryColour() : kWhite);
     pass(*innerLineCanvas, segment, Order::FromFinger, asItIs);
 }
 

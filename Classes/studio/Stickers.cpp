@@ -14,15 +14,17 @@ std::string stickerThumb(int sticker) {
 
 void Design_Portrait::Create_StickerView() {
     Sprite* stickerTitleBack = createBoard(stickerPopup, "paint_stickerPopup.png", 30);
-    createTitle(stickerTitleBack, "STAMP", {stickerTitleBack->size().width - 50, stickerTitleBack->size().height});
+    createTitle(stickerTitleBack, "STAMP",
+                {stickerTitleBack->size().width - 50, stickerTitleBack->size().height});
     createCloseButton(stickerPopup, design(710, 900), &Design_Portrait::Sticker_Close_Method);
 
     stickerMenu = stickerPopup->addChild(make<Menu>());
     for (int sticker = 0; const float y : kRowY) {
         for (const float x : kColumnX) {
             ++sticker;
-            MenuItem* stickerItem = addItem(stickerMenu, "paint_xommonThumb.png", &Design_Portrait::Sticker_Method,
-                                     design(x, y) - stickerMenu->position(), kStickerTags + sticker);
+            MenuItem* stickerItem =
+                addItem(stickerMenu, "paint_xommonThumb.png", &Design_Portrait::Sticker_Method,
+                        design(x, y) - stickerMenu->position(), kStickerTags + sticker);
             createSprite(stickerItem, stickerThumb(sticker), kItemCentre);
         }
     }

@@ -51,7 +51,8 @@ void Design_Portrait::Create_PaintView() {
 
 void Design_Portrait::createToolTitle() {
     Sprite* toolTitleBack = createBoard(toolPopup, "psint_Pencil-popup.png", 20);
-    toolTitleLabel = createTitle(toolTitleBack, kLooks[kPencil].titleKey, {kTitleWidth, toolTitleBack->size().height - 50});
+    toolTitleLabel = createTitle(toolTitleBack, kLooks[kPencil].titleKey,
+                                 {kTitleWidth, toolTitleBack->size().height - 50});
     if (LanguageID == kEnglish) return;
 
     TextStyle style = toolTitleLabel->style();
@@ -79,8 +80,9 @@ void Design_Portrait::createToolButtons() {
 void Design_Portrait::createColourGrid(Tool tool, ItemHandler handler) {
     Menu* grid = colourMenu[tool] = toolPopup->addChild(make<Menu>());
     for (int colour = 1; colour <= kColours; ++colour) {
-        MenuItem* colourItem = addItem(grid, "paint_xommonThumb.png", handler,
-                                 colourItemHome(colour) - grid->position(), kTagsPerGrid * tool + colour);
+        MenuItem* colourItem =
+            addItem(grid, "paint_xommonThumb.png", handler, colourItemHome(colour) - grid->position(),
+                    kTagsPerGrid * tool + colour);
         if (kLooks[tool].lightsUpWhenPressed) colourItem->setSelectedImage("Paint_ThumbBack.png");
         Sprite* colourDot =
             createSprite(colourItem, getFormatedString(kLooks[tool].colourDot, colour), kItemCentre);
@@ -105,7 +107,8 @@ void Design_Portrait::PaintView_HideAll() {
 void Design_Portrait::showTool(Tool tool) {
     colourMenu[tool]->setVisible(true);
     colourMenu[tool]->setEnabled(true);
-    for (int each = 1; each <= kTools; ++each) toolButtonBack[each]->setImage(each == tool ? kChosenPlate : kPlate);
+    for (int each = 1; each <= kTools; ++each)
+        toolButtonBack[each]->setImage(each == tool ? kChosenPlate : kPlate);
     toolTitleLabel->setText(ZubMultiLanguageString(kLooks[tool].titleKey));
 }
 

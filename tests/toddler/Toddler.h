@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "tools/player/Child.h"
 #include "tests/toddler/Recording.h"
+#include "tools/player/Child.h"
 
 // A child who does not know what the game wants, in a game of her own. The seed decides everything.
 class Toddler : public Recording, public Child {
@@ -30,7 +30,9 @@ private:
 
     void notice(std::string_view line);
     bool oneIn(int count) { return below(count) == 0; }
-    std::optional<engine::Vec2> placeOf(int finger) const { return fingers_.at(static_cast<std::size_t>(finger)); }
+    std::optional<engine::Vec2> placeOf(int finger) const {
+        return fingers_.at(static_cast<std::size_t>(finger));
+    }
 
     void useFreeFinger(int finger);
     void useHeldFinger(int finger);

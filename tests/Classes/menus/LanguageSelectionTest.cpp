@@ -18,9 +18,17 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         const char* title;
     };
     const auto cases = std::to_array<Case>({
-        {"54", "Chinese(Simplified).png"}, {"19", "French.png"}, {"10", "German.png"}, {"15", "Spanish.png"},
-        {"41", "Russian.png"}, {"29", "Korean.png"}, {"26", "Japanese.png"}, {"34", "Dutch.png"},
-        {"2", "Arabic.png"}, {"21", "Hindi.png"}, {"13", "MainScreen_title_bg.png"},
+        {"54", "Chinese(Simplified).png"},
+        {"19", "French.png"},
+        {"10", "German.png"},
+        {"15", "Spanish.png"},
+        {"41", "Russian.png"},
+        {"29", "Korean.png"},
+        {"26", "Japanese.png"},
+        {"34", "Dutch.png"},
+        {"2", "Arabic.png"},
+        {"21", "Hindi.png"},
+        {"13", "MainScreen_title_bg.png"},
     });
     wait(2.3);
     for (int button = 0; const Case& each : cases) {

@@ -50,8 +50,8 @@ TEST_F(Home, ComesAliveStepByStep) {
     waitTill(start + 1.85);
     tap(kLanguage);
     pressBack();
-    EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore", "mainScreenTrue",
-                                         "showMore"));
+    EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore",
+                                         "mainScreenTrue", "showMore"));
     EXPECT_NEAR(timeOf("main music.mp3") - start, 1.5, kSlack);
     EXPECT_TRUE(audio().music()->loop);
 
@@ -154,8 +154,9 @@ TEST_F(Home, SantaAmusesHimselfWhenLeftAloneForSixToEightSeconds) {
         events.clear();
         waitUntil([this] { return !soundsPlayed().empty(); });
         const bool laughs = soundsPlayed().front() == "Santa_laughing.mp3";
-        EXPECT_THAT(inSight(kSanta),
-                    AllOf(SizeIs(2), Each(Field(&replay::Sight::animation, laughs ? "Laughing" : "Lookaround"))));
+        EXPECT_THAT(
+            inSight(kSanta),
+            AllOf(SizeIs(2), Each(Field(&replay::Sight::animation, laughs ? "Laughing" : "Lookaround"))));
         return time() - start;
     };
     wait(5.5);
@@ -237,7 +238,8 @@ TEST_F(GlHome, SharesAnRgbPictureWithoutButtonsOrBannerSqueeze) {
     const auto shareAlike = [&](const Image& screen, Vec2 centre) {
         int alike = 0;
         for (int i = 0; i < 100; ++i) {
-            const Vec2 point = centre + Vec2{static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 5} * 5;
+            const Vec2 point =
+                centre + Vec2{static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 5} * 5;
             const Vec2 unsqueezed{point.x, 1024 - (1024 - point.y) / 0.9f};
             alike += Value(pixelOf(shared, unsqueezed), IsColor(pixelOf(screen, point), 30));
         }

@@ -33,7 +33,9 @@ protected:
 
     static auto areFree(float below, float above) { return IsNear(Vec2{below, above}, 1e-4); }
 
-    static float savedFactor() { return Settings(writableFolder() / "settings.json").getFloat("Scale_Ratio"); }
+    static float savedFactor() {
+        return Settings(writableFolder() / "settings.json").getFloat("Scale_Ratio");
+    }
 };
 
 class DrawnBanner : public Banner {

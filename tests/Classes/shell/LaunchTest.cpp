@@ -53,14 +53,16 @@ TEST(Restart, ClearsTheLoggedSkeletonFlagsAndTheBannerOnDiskAndKeepsTheRest) {
         earlier.setInt("SpineIndex", 4);
         earlier.setFloat("Scale_Ratio", 0.9f);
         earlier.setFloat("AdScaleRatio", 0.7f);
-        for (const auto* key : {"IsAppOpenFirsTime_Spine", "AdView", "isAdLoaded"}) earlier.setBool(key, true);
+        for (const auto* key : {"IsAppOpenFirsTime_Spine", "AdView", "isAdLoaded"})
+            earlier.setBool(key, true);
         ASSERT_TRUE(earlier.flush());
     }
     Child child({.data = data.path()});
     EXPECT_EQ(child.look("Default.png").box, Rect::at({}, kDesignSize));
 
     const Settings saved(data.path() / "settings.json");
-    for (const auto* key : {"SpineDataFlag_a", "SpineDataFlag_b", "SpineDataFlag_c", "IsAppOpenFirsTime_Spine"})
+    for (const auto* key :
+         {"SpineDataFlag_a", "SpineDataFlag_b", "SpineDataFlag_c", "IsAppOpenFirsTime_Spine"})
         EXPECT_FALSE(saved.getBool(key)) << key;
     for (const auto* key : {"SpineDataFlag_beyond the log", "Ad_Gravity_Bottom", "AdView"})
         EXPECT_TRUE(saved.getBool(key)) << key;

@@ -32,7 +32,8 @@ protected:
         const auto later = inSight("paint_xommonThumb.png");
         std::vector<int> cells;
         for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i].box != after[i].box || before[i].box != later[i].box) cells.push_back(static_cast<int>(i) + 1);
+            if (before[i].box != after[i].box || before[i].box != later[i].box)
+                cells.push_back(static_cast<int>(i) + 1);
         }
         return cells;
     }
@@ -74,8 +75,9 @@ TEST_F(StudioEntry, TheBarComesFirstAndIsDeadUntilTheToolsHaveComeAndGone) {
     EXPECT_FALSE(seesToolPopup(*this));
     wait(0.15);
     EXPECT_TRUE(seesToolPopup(*this));
-    EXPECT_THAT(soundsPlayed(), testing::UnorderedElementsAre("Tool Entry & Exit 1.mp3", "It's Painting Time.mp3",
-                                                              kFunLine, "pop up open.mp3"));
+    EXPECT_THAT(soundsPlayed(),
+                testing::UnorderedElementsAre("Tool Entry & Exit 1.mp3", "It's Painting Time.mp3", kFunLine,
+                                              "pop up open.mp3"));
 }
 
 TEST_F(GermanStudio, TitlesAreTranslated) {
@@ -105,7 +107,8 @@ TEST_F(Choosing, EachToolShowsItsNameAndItsColoursAndGoesOnTheBar) {
         choosePen(*this, chosen.pen);
         EXPECT_THAT(textsInSight(), ElementsAre(chosen.title));
         EXPECT_THAT(centreOf("Paint_buttons_back2.png"), IsNear(centreOf(chosen.button), 0.1));
-        EXPECT_THAT(centreOf(chosen.lastSwatch), IsNear(chosen.pen == Pen::Rainbow ? Vec2{384, 532} : Vec2{663, 392}, 0.1));
+        EXPECT_THAT(centreOf(chosen.lastSwatch),
+                    IsNear(chosen.pen == Pen::Rainbow ? Vec2{384, 532} : Vec2{663, 392}, 0.1));
         for (const Case& each : cases) {
             const bool isChosen = each.pen == chosen.pen;
             EXPECT_EQ(sees(each.lastSwatch), isChosen) << each.title;
@@ -139,7 +142,8 @@ TEST_F(Choosing, TheKnobMustBeGrabbedAndStaysOnItsTrack) {
     drag({300, y}, {400, y});
     EXPECT_FLOAT_EQ(knobX(), 145);
     down({145, y});
-    for (const auto& [fingerX, x] : {std::pair{545.0f, 545.0f}, {546.0f, 545.0f}, {138.0f, 545.0f}, {139.0f, 139.0f}}) {
+    for (const auto& [fingerX, x] :
+         {std::pair{545.0f, 545.0f}, {546.0f, 545.0f}, {138.0f, 545.0f}, {139.0f, 139.0f}}) {
         move({fingerX, 900});
         EXPECT_FLOAT_EQ(knobX(), x);
     }
@@ -241,9 +245,10 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
     chooseBrush(*this, Pen::Chalk);
     for (const auto& [sound, repeats] : {std::pair{"Color Pencil.mp3", 2}, {"Eraser_Sfx.mp3", 5}}) {
         const auto buttonsInSight = [&] {
-            return std::ranges::count_if(std::array{"paint_bottombackBtn.png", "Paint_ChalkThumb1.png", "paint_stickerThumb1.png",
-                                                    "paint_bottomthumb3.png", "menu.png", "next.png"},
-                                         [&](const char* image) { return sees(image); });
+            return std::ranges::count_if(
+                std::array{"paint_bottombackBtn.png", "Paint_ChalkThumb1.png", "paint_stickerThumb1.png",
+                           "paint_bottomthumb3.png", "menu.png", "next.png"},
+                [&](const char* image) { return sees(image); });
         };
         down({300, 500});
         for (const double end = time() + 3; time() < end;) move({301, 500});

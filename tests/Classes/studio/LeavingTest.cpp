@@ -133,7 +133,8 @@ TEST_F(StudioVisit, LeavesNothingBehindAndTheNextOneStartsAfresh) {
         events.clear();
         paintOverALevel(*this);
         EXPECT_TRUE(sees("paint_stickerThumb1.png"));
-        EXPECT_THAT(soundsPlayed(), Contains("It's time to have some fun,you can draw whatever you like.mp3"));
+        EXPECT_THAT(soundsPlayed(),
+                    Contains("It's time to have some fun,you can draw whatever you like.mp3"));
         chooseSticker(*this, 12);
         tap(Vec2{400, 700});
         leaveStudio(*this);
@@ -146,7 +147,8 @@ TEST_F(StudioVisit, LeavesNothingBehindAndTheNextOneStartsAfresh) {
 
 TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
     paintOverALevel(*this);
-    const std::array buttons{centreOf("menu.png"), Vec2{206, 962}, centreOf("next.png"), placeOf(*this, BarButton::Tools)};
+    const std::array buttons{centreOf("menu.png"), Vec2{206, 962}, centreOf("next.png"),
+                             placeOf(*this, BarButton::Tools)};
     wait(4);  // for the level's confetti to fall
     down({384, 900});
     move({384, 900});  // a stroke hides the buttons
@@ -158,7 +160,8 @@ TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
     events.clear();
     sharePainting(*this);
     ASSERT_EQ(hostCalls().size(), 1u);
-    EXPECT_EQ(std::ranges::find(events, replay::Event::Kind::Host, &replay::Event::kind)->argument, "Image_Save.png");
+    EXPECT_EQ(std::ranges::find(events, replay::Event::Kind::Host, &replay::Event::kind)->argument,
+              "Image_Save.png");
     EXPECT_TRUE(sees("share.png") && sees("menu.png"));
 
     const std::string bytes = readFile(sharedFile()).value();
@@ -169,5 +172,6 @@ TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
     EXPECT_EQ(picture.width, 768);
     EXPECT_EQ(picture.height, 1024);
     EXPECT_EQ(pixelOf(picture, {350, 500}), (Color{198, 35, 0}));
-    for (const Vec2 button : buttons) EXPECT_THAT(pixelOf(picture, button), IsColor(pixelOf(bare, button), 1));
+    for (const Vec2 button : buttons)
+        EXPECT_THAT(pixelOf(picture, button), IsColor(pixelOf(bare, button), 1));
 }

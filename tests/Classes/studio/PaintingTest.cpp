@@ -105,8 +105,13 @@ TEST_F(Painting, InnerLinesStayOverTheirOuterStrokeUntilTheColourChanges) {
 
 TEST_F(Painting, TheRainbowGoesOnWhereItStopped) {
     chooseBrush(*this, Pen::Rainbow);
-    for (float y = 850; const Color corner : {Color{255, 0, 255}, {0, 0, 255}, {0, 255, 255}, {0, 255, 0},
-                                              {255, 255, 0}, {255, 0, 0}, {255, 0, 255}}) {
+    for (float y = 850; const Color corner : {Color{255, 0, 255},
+                                              {0, 0, 255},
+                                              {0, 255, 255},
+                                              {0, 255, 0},
+                                              {255, 255, 0},
+                                              {255, 0, 0},
+                                              {255, 0, 255}}) {
         line({100, y}, {354, y});  // 255 stamps
         EXPECT_EQ(pixelAt({354, y}), corner) << y;
         if (y == 850) {

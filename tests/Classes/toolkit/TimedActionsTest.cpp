@@ -48,7 +48,8 @@ TEST_F(TimedActions, ImagesChangeWhenTheirTimeHasPassedAndTheLastOneStays) {
     frame();
     EXPECT_EQ(sprite->image(), "Indication_Hand.png");
 
-    sprite->run(sequence(ImageChange::create("Default.png", 0.2f), ImageChange::create("RoundIndication.png", 0)));
+    sprite->run(
+        sequence(ImageChange::create("Default.png", 0.2f), ImageChange::create("RoundIndication.png", 0)));
     wait(0.15);
     EXPECT_EQ(sprite->image(), "Indication_Hand.png");
     wait(1);

@@ -45,7 +45,8 @@ TEST_F(Toolkit, EachPulseReachesItsPeakAndComesToRestExactly) {
 }
 
 TEST_F(Toolkit, WrapTextShrinksInOneStepAndNeverEnlarges) {
-    for (const auto& [share, size] : {std::pair{0.81f, 32.0f}, {0.84f, 33.0f}, {1.0f, 40.0f}, {2.0f, 40.0f}}) {
+    for (const auto& [share, size] :
+         {std::pair{0.81f, 32.0f}, {0.84f, 33.0f}, {1.0f, 40.0f}, {2.0f, 40.0f}}) {
         auto* label = make<Label>("Highlighter", TextStyle{.size = 40});
         const Size box{label->size().width * share, 1};
         wrapText(*label, box);

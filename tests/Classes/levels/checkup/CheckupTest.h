@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/player/CheckupMoves.h"
 #include "tests/play/GameTest.h"
+#include "tools/player/CheckupMoves.h"
 
 namespace checkup {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/ProgressBar.h"
-#include "tools/player/EyeCareMoves.h"
 #include "tests/play/GameTest.h"
+#include "tools/player/EyeCareMoves.h"
 
 namespace eyecare {
 
