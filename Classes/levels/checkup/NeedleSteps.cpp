@@ -95,7 +95,8 @@ void Phase1::finishRubbing(const NeedleTask& task) {
 void Phase1::dragNeedle(const NeedleTask& task, Vec2 point) {
     const bool isSyringe = task.plan->tool == kInjection;
     task.placeNeedle(isSyringe ? point + design(80, 80) : withinReachOfTube(point) + design(-20, -350));
-    if (!findsTheVein(point)) return;
+    // The hint hand leads the finger itself to the mark, so that counts too.
+    if (!findsTheVein(point) && !task.target->contains(point)) return;
 
     toolStep = Step::NeedleWorks;
     task.placeNeedle(design(task.plan->needleInArm));

@@ -65,7 +65,7 @@ private:
     void pickUpToolAt(Vec2 point);
     void pickUp(int tool, Vec2 point);
     void carryTool(Vec2 point);
-    bool reachesTarget(Vec2 point);
+    bool reachesTarget(Vec2 point) const;
     void arrive();
     void sayArrivalLine();
     void returnToolPicture();

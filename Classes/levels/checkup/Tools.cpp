@@ -4,6 +4,7 @@ namespace pellinwick {
 namespace {
 
 constexpr float kItsOwnLength = 0;
+constexpr float kRingRadius = 60;  // of the round hint at its widest
 
 struct Tool {
     Vec2 icon;
@@ -76,8 +77,10 @@ void Phase1::pickUp(int tool, Vec2 point) {
 }
 
 void Phase1::carryTool(Vec2 point) {
+    const Tool& tool = kToolTable[currentTool];
     const Vec2 grip = currentTool == kSaline ? withinReachOfTube(point) : point;
-    dragTool[currentTool]->setPosition(grip + design(kToolTable[currentTool].pictureOffset));
+    dragTool[currentTool]->setPosition(grip + design(tool.pictureOffset));
+    dropProbe->setPosition(point + design(tool.probeOffset));
 
     const bool isNeedle = currentTool == kInjection || currentTool == kSaline;
     if (isNeedle && !dragTool[currentTool]->isVisible()) {
@@ -87,15 +90,12 @@ void Phase1::carryTool(Vec2 point) {
     }
 }
 
-bool Phase1::reachesTarget(Vec2 point) {
-    const auto coversTarget = [this](Vec2 position) {
-        dropProbe->setPosition(position);
-        return dropProbe->contains(design(toolTarget[currentTool]));
-    };
-    // The saline's needle stands so far above the finger that a child who follows the hint hand up to the
-    // ring carries it away from there. So for this tool the finger on the ring counts too.
-    return (currentTool == kSaline && coversTarget(point)) ||
-           coversTarget(point + design(kToolTable[currentTool].probeOffset));
+// The hint hand leads the finger to the ring, not the tool's working end, so either counts. The finger does
+// only while the tool is in hand: trembling there would start the thermometer over and over.
+bool Phase1::reachesTarget(Vec2 point) const {
+    const Vec2 target = design(toolTarget[currentTool]);
+    const bool isOnRing = (point - target).length() <= kRingRadius * meanScale();
+    return dropProbe->contains(target) || (isOnRing && dragTool[currentTool]->isVisible());
 }
 
 void Phase1::arrive() {

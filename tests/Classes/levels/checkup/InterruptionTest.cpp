@@ -110,6 +110,15 @@ TEST_F(Checkup, BackKeyWhileTheChecklistOpensLeavesItInCharge) {
     EXPECT_FALSE(sees(kChecklist));
 }
 
+TEST_P(CheckupClosedBy, ThePressureCloseUpReopensWithoutAPickUp) {
+    openCloseUp(*this, Tool::Pressure);
+    close();
+    wait(1.6);
+    drag(inWindow({400, 358}), inWindow({226, 358}));
+    wait(0.2);
+    EXPECT_TRUE(sees(closeUpOf(Tool::Pressure)));
+}
+
 TEST_F(Checkup, TheChecklistShutsAfterThePressureCloseUpWasLeft) {
     openCloseUp(*this, Tool::Pressure);
     tapCloseUpButton();

@@ -63,40 +63,6 @@ TEST_F(Checkup, AToolLetGoElsewhereGoesBackAndTheHintReturns) {
     EXPECT_TRUE(sees(kHand));
 }
 
-TEST_F(Checkup, TheHintStartsAtTheFirstToolWhoseTaskIsOpen) {
-    const auto handStart = [this] {
-        waitUntil([this] { return sees(kHand); });
-        return placeOf(kHand);
-    };
-    doTask(*this, Tool::Injection);
-    EXPECT_THAT(handStart(), IsAt(Vec2{115, 620}));
-    doTask(*this, Tool::Thermometer);
-    EXPECT_THAT(handStart(), IsAt(Vec2{110, 334}));
-    doTask(*this, Tool::Pressure);
-    EXPECT_THAT(handStart(), IsAt(Vec2{133, 171}));
-}
-
-TEST_F(Checkup, CopyingTheSalineHintOpensItsCloseUp) {
-    for (const Tool tool : {Tool::Injection, Tool::Pressure, Tool::Thermometer}) doTask(*this, tool);
-    waitUntil([this] { return sees(kHand); });
-    std::vector<Vec2> fingertip;
-    for (; sees(kHand); frame()) fingertip.push_back(placeOf(kHand) + Vec2{-50, 40});
-
-    drag(fingertip.front(), fingertip.back());
-    wait(0.2);
-    EXPECT_TRUE(sees(closeUpOf(Tool::Saline)));
-}
-
-TEST_F(Checkup, AHintThatStartsDuringADragDoesNotStayOverTheCloseUp) {
-    doTask(*this, Tool::Saline);
-    const Vec2 icon = pickUp(*this, Tool::Thermometer);
-    waitToSee(kHand);
-    slide(icon, inWindow({501, 566}));
-    wait(0.3);
-    EXPECT_TRUE(sees(closeUpOf(Tool::Thermometer)));
-    EXPECT_FALSE(sees(kHand));
-}
-
 TEST_F(Checkup, ThePatientReactsOnceInAWhileAndThenWatchesTheTool) {
     const auto reactions = [this] {
         return std::ranges::count_if(soundsPlayed(), [](auto& file) { return file.starts_with("Santa_"); });

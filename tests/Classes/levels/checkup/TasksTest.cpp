@@ -94,7 +94,7 @@ TEST_F(Checkup, TheSalineCountsDownAndIsResetEvenWhileItsCounterBlinks) {
 TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
     openCloseUp(*this, Tool::Pressure);
     const auto rest = look("phase1_Kanto.png").box;
-    EXPECT_THAT(pumpUntilCuffSwells(*this), AllOf(Ge(6), Le(10)));
+    EXPECT_THAT(pumpUntilCuffSwells(*this), AllOf(Ge(6), Le(7))) << "the needle's picture decides";
     wait(2);
     EXPECT_THAT(textsInSight(), IsEmpty());
     EXPECT_EQ(look("phase1_Kanto.png").box, rest);
