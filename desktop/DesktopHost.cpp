@@ -66,7 +66,7 @@ void DesktopHost::keepCopy(const fs::path& picture) {
     Java_com_brindlecove_hollowmere_jni_AndroidJNI_saveShareCallback(nullptr, nullptr);
 }
 
-void DesktopHost::say(const std::string& message) {
+void DesktopHost::say(const std::string& message) const {
     engine::logNotice(message);
     tell(message);
 }

@@ -20,7 +20,7 @@ public:
 
 private:
     void keepCopy(const std::filesystem::path& picture);
-    void say(const std::string& message);
+    void say(const std::string& message) const;
 };
 
 }  // namespace desktop

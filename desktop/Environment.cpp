@@ -17,7 +17,7 @@ std::string variable(const char* name) {
 }
 
 fs::path home() {
-    if (const fs::path given = variable("HOME"); given.is_absolute()) return given;
+    if (fs::path given = variable("HOME"); given.is_absolute()) return given;
     const passwd* user = getpwuid(getuid());
     return user ? user->pw_dir : "/";
 }

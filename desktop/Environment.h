@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-// What the desktop session says about its user. The folders follow the XDG conventions.
+// What the desktop says about its user. The folders follow the XDG conventions.
 namespace desktop {
 
 std::filesystem::path dataFolder();  // the game's own

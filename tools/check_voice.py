@@ -28,7 +28,8 @@ def recognise(paths):
         folder = Path(name)
         for index, path in enumerate(paths):
             raw = ("-r", 16000, "-b", 16, "-e", "signed", folder / f"{index}.raw")
-            run("sox", "-R", path, *raw, "pad", 0.2, 0.2)
+            run("lame", "--quiet", "--decode", path, folder / "line.wav")
+            run("sox", "-R", folder / "line.wav", *raw, "pad", 0.2, 0.2)
         (folder / "list").write_text("".join(f"{index}\n" for index in range(len(paths))))
         model = ("-hmm", MODEL / "en-us", "-lm", MODEL / "en-us.lm.bin")
         model += ("-dict", MODEL / "cmudict-en-us.dict")

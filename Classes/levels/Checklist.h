@@ -24,7 +24,6 @@ public:
     void open(float wait = 0.2f);
     void close();
     bool isOpen() const { return scale().x == openScale_.x; }   // fully
-    bool isShut() const { return scale().x == 0 && isIdle(); }  // and not about to open
     bool isUp() const { return isUp_; }                         // open or opening
 
     // The task is done from this moment. Its tick pops into the thumb after `wait`, which takes 1 s more.

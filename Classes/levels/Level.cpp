@@ -54,12 +54,36 @@ void Level::setUiVisible(bool isUiVisible) {
     }
 }
 
+bool Level::hitsNextButton(Vec2 point) const {
+    return nextButton->contains(point) && nextButton->opacity() > Opacity::kDimmed;
+}
+
+bool Level::hitsMenuButton(Vec2 point) const {
+    return menuButton->contains(point) && menuButton->isIdle() && menuButton->opacity() == Opacity::kLive;
+}
+
 void Level::LevelRedirect() {
     leaveFor(LevelScreen::createScene, 1);
 }
 
+void Level::goOnToStudio() {
+    nextButton->stopAllActions();
+    pressButton(nextButton);
+    for (Sprite* button : {nextButton, menuButton}) {
+        button->setOpacity(Opacity::kUsed);
+        button->run(sequence(delay(1.85f), fadeOut(0.5f)));
+    }
+    scheduleOnce(&Level::OpenPaintView, 0.5f);
+}
+
 void Level::addStudio() {
     if (!paintLayer && !isLeaving()) paintLayer = addChild(Design_Portrait::create(), 100);
+}
+
+void Level::parkChecklistThumb() {
+    checklistThumb->setPosition(kParked);
+    checklistThumb->setVisible(false);
+    checklistThumb->setZ(-1);
 }
 
 void Level::speak(std::string_view line) {

@@ -31,8 +31,17 @@ protected:
     void HideUi();
     void ShowUi();
 
+    bool hitsNextButton(Vec2 point) const;
+    bool hitsMenuButton(Vec2 point) const;
+
     void LevelRedirect();  // to level select
-    void addStudio();      // once, and not on the way out
+
+    // The next button's press: both corner buttons fade, and OpenPaintView follows.
+    void goOnToStudio();
+    virtual void OpenPaintView() = 0;
+    void addStudio();  // once, and not on the way out
+
+    void parkChecklistThumb();
 
     void speak(std::string_view line);  // cuts off the line before
 

@@ -43,8 +43,7 @@ void Design_Portrait::finishPainting() {
     Touch_Disable();
     scheduleOnce(&Design_Portrait::Touch_Enable, 1);
     nextButton->stopAllActions();
-    TapSound();
-    ScaleInOutEffectOnce(nextButton);
+    pressButton(nextButton);
     shareButton->setOpacity(Opacity::kLive);
     nextButton->setOpacity(140);
     nextButton->run(sequence(delay(0.5f), fadeOut(0)));
@@ -53,8 +52,7 @@ void Design_Portrait::finishPainting() {
 
 void Design_Portrait::pressMenu() {
     menuButton->setOpacity(Opacity::kDimmed);
-    TapSound();
-    ScaleInOutEffectOnce(menuButton);
+    pressButton(menuButton);
     Touch_Disable();
     DisableKeyBack();
     scheduleOnce(&Design_Portrait::LevelRedirect, 0.35f);
@@ -66,8 +64,7 @@ void Design_Portrait::LevelRedirect() {
 
 void Design_Portrait::share() {
     lockInput(3);
-    TapSound();
-    ScaleInOutEffectOnce(shareButton);
+    pressButton(shareButton);
     setCornerButtonsVisible(false);
     sharePicture(*parent());
     setCornerButtonsVisible(true);

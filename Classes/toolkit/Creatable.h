@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/shell/Design.h"
-#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 namespace pellinwick {
 

@@ -29,6 +29,7 @@ private:
 
 // A table:  constexpr auto kHomes = numbered<Vec2>({{61, 672}, {67, 543}});
 template <class T, int Count>
+// NOLINTNEXTLINE(modernize-avoid-c-arrays): only a C array takes its length from the braces
 constexpr Numbered<T, Count> numbered(const T (&items)[Count]) {
     return {std::to_array(items)};
 }

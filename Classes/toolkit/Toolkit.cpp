@@ -38,6 +38,11 @@ void ScaleInOutEffectOnce1(Node* node) {
     node->run(scaleThereAndBack(0.2f, designScale() * 1.1f, designScale()));
 }
 
+void pressButton(Node* button) {
+    TapSound();
+    ScaleInOutEffectOnce(button);
+}
+
 float GetAnimationDuration(const Skeleton* skeleton, std::string_view animation) {
     return skeleton->durationOf(animation);
 }

@@ -14,7 +14,7 @@ namespace engine {
 class Skeleton;
 }
 
-// The small helpers, and the parts of the engine, that every screen builds with.
+// The small functions, and the parts of the engine, that every screen builds with.
 namespace pellinwick {
 
 inline constexpr Vec2 kParked{100000, 100000};  // where a sprite out of play waits
@@ -35,6 +35,8 @@ void TapSound();
 void ScaleInOutEffect(Node* node);       // an endless pulse up from the present scale
 void ScaleInOutEffectOnce(Node* node);   // one squash down from the present scale, 0.4 s
 void ScaleInOutEffectOnce1(Node* node);  // one pulse that ends at the design scale, 0.4 s
+
+void pressButton(Node* button);  // the tap sound and one squash
 
 float GetAnimationDuration(const Skeleton* skeleton, std::string_view animation);
 

@@ -17,7 +17,6 @@ void NullAudio::stopEffect(SoundId id) {
 }
 
 void NullAudio::setPaused(bool paused) {
-    effectsPaused_ = paused;
     for (Playback& effect : effects_) effect.paused = paused;
 }
 

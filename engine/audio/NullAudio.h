@@ -42,7 +42,6 @@ public:
     const std::optional<Playback>& music() const { return music_; }
     float effectsVolume() const { return effectsVolume_; }
     float musicVolume() const { return musicVolume_; }
-    bool effectsPaused() const { return effectsPaused_; }
 
     // Hears of every request, also one for a file that cannot be played.
     std::function<void(const Playback&)> onPlay;
@@ -56,7 +55,6 @@ private:
     SoundId lastId_ = 0;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
-    bool effectsPaused_ = false;
 };
 
 }  // namespace engine

@@ -11,10 +11,6 @@ constexpr float radians(float angle) {
     return angle * (std::numbers::pi_v<float> / 180);
 }
 
-constexpr float degrees(float angle) {
-    return angle * (180 / std::numbers::pi_v<float>);
-}
-
 struct Vec2 {
     float x = 0;
     float y = 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Listener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
 
@@ -30,8 +31,5 @@ protected:
 private:
     friend class EventDispatcher;
 };
-
-// The root of what is on screen.
-class Scene : public Layer {};
 
 }  // namespace engine

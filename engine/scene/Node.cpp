@@ -98,6 +98,7 @@ void Node::run(ActionPtr action) {
 
 void Node::stopAllActions() {
     // By index: an action that stops may run another, and that one is to go on.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t index = 0, count = actions_.size(); index < count; ++index) actions_[index]->stop();
 }
 

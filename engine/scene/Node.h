@@ -94,10 +94,6 @@ public:
     void unschedule(void (T::*method)()) {
         timers_.cancel(static_cast<Timers::Callback>(method));
     }
-    template <std::derived_from<Node> T>
-    bool isScheduled(void (T::*method)()) const {
-        return timers_.isArmed(static_cast<Timers::Callback>(method));
-    }
     void unscheduleOneShots() { timers_.cancelOneShots(); }
     void unscheduleAll() { timers_.cancelAll(); }
 

@@ -14,7 +14,6 @@ public:
     explicit Sprite(std::string_view image) { setImage(image); }
 
     const std::string& image() const { return image_; }
-    bool hasPicture() const { return static_cast<bool>(texture_); }
     void setImage(std::string_view image);  // takes that image's size
 
     // Mirrors the picture within its box; children stay as they are.

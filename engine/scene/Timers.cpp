@@ -25,10 +25,6 @@ void Timers::cancelOneShots() {
     std::erase_if(timers_, [](const Timer& timer) { return !timer.repeats; });
 }
 
-bool Timers::isArmed(Callback callback) const {
-    return std::ranges::find(timers_, callback, &Timer::callback) != timers_.end();
-}
-
 void Timers::advance(Node& node, double seconds, std::vector<Due>& due) {
     for (Timer& timer : timers_) {
         timer.elapsed += seconds;

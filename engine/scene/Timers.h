@@ -24,7 +24,6 @@ public:
     void cancel(Callback callback);
     void cancelOneShots();
     void cancelAll() { timers_.clear(); }
-    bool isArmed(Callback callback) const;
 
     void advance(Node& node, double seconds, std::vector<Due>& due);
     void fire(const Due& due);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 

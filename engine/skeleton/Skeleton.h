@@ -26,7 +26,6 @@ public:
     // through once, looping or not. An unknown name is logged and changes nothing.
     void setAnimation(int track, std::string_view name, Play play = Play::Once);
     void queueAnimation(int track, std::string_view name, Play play = Play::Once);
-    void clearTrack(int track) { tracks_.clear(track); }
     void clearTracks() { tracks_.clear(); }
 
     std::size_t waitingOn(int track) const { return tracks_.waiting(track); }  // behind the one that plays

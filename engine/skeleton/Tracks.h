@@ -17,7 +17,6 @@ class Tracks {
 public:
     void set(int track, const Animation& animation, Play play);
     void queue(int track, const Animation& animation, Play play);
-    void clear(int track) { tracks_.erase(track); }
     void clear() { tracks_.clear(); }
 
     std::size_t waiting(int track) const;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <pugixml.hpp>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FormatError.h"
 #include "engine/storage/ResourceFolder.h"
 
 namespace engine {
@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kDeepestNesting = 64;  // bounds the recursion
 constexpr std::string_view kSpace = " \t\r\n";
-
-struct Malformed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 template <class Kind>
 const Kind& heldOrEmpty(const PropertyValue::Content& content) {
@@ -56,7 +52,7 @@ std::string decodeBase64(std::string_view text) {
     for (const char letter : text) {
         if (letter == '=' || kSpace.find(letter) != std::string_view::npos) continue;
         const std::size_t digit = kDigits.find(letter);
-        if (digit == std::string_view::npos) throw Malformed("<data> is not base64");
+        if (digit == std::string_view::npos) throw FormatError("<data> is not base64");
         bits = bits << 6 | digit;
         bitCount += 6;
         if (bitCount < 8) continue;
@@ -67,7 +63,7 @@ std::string decodeBase64(std::string_view text) {
 }
 
 PropertyValue::Content parse(pugi::xml_node node, int depth) {
-    if (depth > kDeepestNesting) throw Malformed("nested too deeply");
+    if (depth > kDeepestNesting) throw FormatError("nested too deeply");
     const std::string_view tag = node.name();
     const char* text = node.child_value();
 
@@ -76,7 +72,7 @@ PropertyValue::Content parse(pugi::xml_node node, int depth) {
     if (tag == "data") return PropertyValue::Data{decodeBase64(text)};
     if (tag == "integer" || tag == "real") {
         if (const auto number = parseNumber(text)) return *number;
-        throw Malformed(formatted("\"%.40s\" is not a number", text));
+        throw FormatError(formatted("\"%.40s\" is not a number", text));
     }
     if (tag == "array") {
         PropertyValue::Array items;
@@ -86,12 +82,12 @@ PropertyValue::Content parse(pugi::xml_node node, int depth) {
     if (tag == "dict") {
         PropertyValue::Dictionary entries;
         for (auto key = node.first_child(); key; key = key.next_sibling().next_sibling()) {
-            if (key.name() != std::string_view("key")) throw Malformed("a value has no key");
+            if (key.name() != std::string_view("key")) throw FormatError("a value has no key");
             entries.push_back({key.child_value(), PropertyValue(parse(key.next_sibling(), depth + 1))});
         }
         return entries;
     }
-    throw Malformed(tag.empty() ? "a value is missing" : formatted("<%.40s> is not a value", node.name()));
+    throw FormatError(tag.empty() ? "a value is missing" : formatted("<%.40s> is not a value", node.name()));
 }
 
 }  // namespace
@@ -149,10 +145,10 @@ std::optional<PropertyValue> loadPropertyList(ResourceFolder& resources, std::st
     try {
         pugi::xml_document document;
         const pugi::xml_parse_result result = document.load_buffer_inplace(bytes->data(), bytes->size());
-        if (!result) throw Malformed(formatted("%s at byte %td", result.description(), result.offset));
-        if (!document.child("plist")) throw Malformed("not a property list");
+        if (!result) throw FormatError(formatted("%s at byte %td", result.description(), result.offset));
+        if (!document.child("plist")) throw FormatError("not a property list");
         return PropertyValue(parse(document.child("plist").first_child(), 0));
-    } catch (const Malformed& fault) {
+    } catch (const FormatError& fault) {
         resources.reportBad(name, fault.what());
         return std::nullopt;
     }

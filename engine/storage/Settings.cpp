@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -23,8 +24,8 @@ Number parsed(const std::string& text) {
 // Exact, and the same in every locale.
 template <class Number>
 std::string spelled(Number number) {
-    char text[32];
-    return {text, std::to_chars(std::begin(text), std::end(text), number).ptr};
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
 }
 
 }  // namespace

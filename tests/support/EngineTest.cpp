@@ -1,6 +1,6 @@
 #include "tests/support/EngineTest.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/storage/Files.h"
 
@@ -34,10 +34,12 @@ void EngineTest::addResource(const std::string& name, std::string_view bytes) {
 
 void EngineTest::addPicture(const std::string& name, int width, int height,
                             const std::vector<Color>& pixels) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width,
-                                                              height, 32, 4 * width, SDL_PIXELFORMAT_RGBA32);
-    EXPECT_EQ(IMG_SavePNG(surface, (path() / name).c_str()), 0);
-    SDL_FreeSurface(surface);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGBA;
+    EXPECT_TRUE(png_image_write_to_file(&png, (path() / name).c_str(), 0, pixels.data(), 0, nullptr)) << png.message;
 }
 
 void EngineTest::addPicture(const std::string& name, int width, int height, Color color) {

@@ -64,8 +64,7 @@ void Phase1::layerTouchcommon() {
 void Phase1::tapCloseButton() {
     returnToolPicture();  // the button answers unseen too, to a second finger
     dismissHints();
-    TapSound();
-    ScaleInOutEffectOnce(closeUpClose[currentTool]);
+    pressButton(closeUpClose[currentTool]);
     audio().playEffect("Other button.mp3");
     audio().playEffect("pop up close.mp3");
     lockBackKey();

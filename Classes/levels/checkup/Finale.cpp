@@ -21,8 +21,7 @@ void Phase1::tapThumb() {
     // A tool that stayed current would be stranded, and its unseen close button would cover the checklist's.
     dropTool();
     cancelHint();
-    TapSound();
-    ScaleInOutEffectOnce(checklistThumb);
+    pressButton(checklistThumb);
     openChecklist();
 }
 

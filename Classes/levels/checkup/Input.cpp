@@ -68,10 +68,9 @@ void Phase1::backKey() {
 }
 
 void Phase1::tapButtons(Vec2 point) {
-    if (nextButton->contains(point) && nextButton->opacity() > Opacity::kDimmed) {
+    if (hitsNextButton(point)) {
         tapNext();
-    } else if (menuButton->contains(point) && menuButton->isIdle() &&
-               menuButton->opacity() == Opacity::kLive) {
+    } else if (hitsMenuButton(point)) {
         tapMenu();
     } else if (checklistThumb->contains(point) && checklistPopup->isIdle() && !isArmShowing()) {
         tapThumb();
@@ -81,21 +80,13 @@ void Phase1::tapButtons(Vec2 point) {
 void Phase1::tapNext() {
     dropTool();  // one in another finger would be left hanging in the picture
     lockTouches(1);
-    nextButton->stopAllActions();
-    TapSound();
-    ScaleInOutEffectOnce(nextButton);
     hintLayer->HideHint();
-    for (Sprite* button : {nextButton, menuButton}) {
-        button->setOpacity(Opacity::kUsed);
-        button->run(sequence(delay(1.85f), fadeOut(0.5f)));
-    }
-    scheduleOnce(&Phase1::OpenPaintView, 0.5f);
+    goOnToStudio();
 }
 
 void Phase1::tapMenu() {
     menuButton->setOpacity(Opacity::kDimmed);
-    TapSound();
-    ScaleInOutEffectOnce(menuButton);
+    pressButton(menuButton);
     DisableTouch();
     scheduleOnce(&Phase1::LevelRedirect, 0.5f);
 }

@@ -55,7 +55,7 @@ private:
     void tapButtons(Vec2 point);
     void tapNext();
     void tapMenu();
-    void OpenPaintView();
+    void OpenPaintView() override;
     void lockBackKey();
     void lockInput();
 

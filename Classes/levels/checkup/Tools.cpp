@@ -6,14 +6,14 @@ namespace {
 constexpr float kItsOwnLength = 0;
 constexpr float kRingRadius = 60;  // of the round hint at its widest
 
-struct Tool {
+struct ToolLayout {
     Vec2 icon;
     Vec2 pictureOffset;  // both from the finger
     Vec2 probeOffset;
     GatedSound pickUpLine;
 };
 
-constexpr auto kToolTable = numbered<Tool>({
+constexpr auto kToolTable = numbered<ToolLayout>({
     {{65, 670}, {0, 60}, {-40, 20}, {"Could you check my temperature.mp3", 2.2f}},
     {{70, 529}, {0, 60}, {50, 110}, {"Give me an injection.mp3", 1.87f}},
     {{60, 384}, {0, 60}, {0, 80}, {"Can you check my blood pressure.mp3", 2.16f}},
@@ -77,7 +77,7 @@ void Phase1::pickUp(int tool, Vec2 point) {
 }
 
 void Phase1::carryTool(Vec2 point) {
-    const Tool& tool = kToolTable[currentTool];
+    const ToolLayout& tool = kToolTable[currentTool];
     const Vec2 grip = currentTool == kSaline ? withinReachOfTube(point) : point;
     dragTool[currentTool]->setPosition(grip + design(tool.pictureOffset));
     dropProbe->setPosition(point + design(tool.probeOffset));

@@ -65,21 +65,12 @@ void Phase4::restartInputPause(float seconds) {
 // Clears the room for the studio, which paints over whatever is left showing.
 void Phase4::pressNext() {
     pauseInput(1);
-    nextButton->stopAllActions();
-    TapSound();
-    ScaleInOutEffectOnce(nextButton);
     hintLayer->HideHint();
     toolPanel->setVisible(false);
     currentTool = kPanelGone;
     checklistPopup->stopAllActions();  // it may be about to open
-    checklistThumb->setPosition(kParked);
-    checklistThumb->setVisible(false);
-    checklistThumb->setZ(-1);
-    for (Sprite* button : {nextButton, menuButton}) {
-        button->setOpacity(Opacity::kUsed);
-        button->run(sequence(delay(1.85f), fadeOut(0.5f)));
-    }
-    scheduleOnce(&Phase4::OpenPaintView, 0.5f);
+    parkChecklistThumb();
+    goOnToStudio();
 }
 
 void Phase4::OpenPaintView() {

@@ -40,7 +40,7 @@ private:
     void pauseInput(float seconds);  // a pause that is already running keeps its end
     void restartInputPause(float seconds);
     void pressNext();
-    void OpenPaintView();
+    void OpenPaintView() override;
     void leaveByMenu();
 
     // Touches.cpp

@@ -38,7 +38,7 @@ void Phase4::touchBegan(const Touch& touch) {
 }
 
 void Phase4::touchRoom(const Touch& touch) {
-    if (isTouched(nextButton, touchPoint) && nextButton->opacity() > Opacity::kDimmed &&
+    if (nextButton->isVisible() && hitsNextButton(touchPoint) &&
         checklistPopup->scale().x == 0) {
         pressNext();
         return;
@@ -47,11 +47,9 @@ void Phase4::touchRoom(const Touch& touch) {
 
     if (isTouched(checklistThumb, touchPoint) && checklistPopup->isIdle()) {
         hintLayer->HideHint();
-        TapSound();
-        ScaleInOutEffectOnce(checklistThumb);
+        pressButton(checklistThumb);
         checklistPopup->open();
-    } else if (isTouched(menuButton, touchPoint) && menuButton->isIdle() &&
-               menuButton->opacity() == Opacity::kLive) {
+    } else if (menuButton->isVisible() && hitsMenuButton(touchPoint)) {
         TapSound();
         leaveByMenu();
     }

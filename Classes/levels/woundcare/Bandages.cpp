@@ -54,7 +54,7 @@ void Phase2::touchBandages(Vec2 point) {
     const int choice = designAt(bandageThumb, point);
     if (choice == 0) return;
     bandageChoice = choice;
-    press(bandageThumb[choice]);
+    pressButton(bandageThumb[choice]);
     closeAfter(kPressSeconds);
 }
 
@@ -72,10 +72,10 @@ void Phase2::closeBandages() {
 void Phase2::touchOnBodyPopup(Vec2 point) {
     if (const int choice = designAt(onBodyThumb, point); choice != 0) {
         onBodyChoice = choice;
-        press(onBodyThumb[choice]);
+        pressButton(onBodyThumb[choice]);
     } else if (onBodyClose->contains(point)) {
         HideHint();
-        press(onBodyClose);
+        pressButton(onBodyClose);
     } else {
         return;
     }

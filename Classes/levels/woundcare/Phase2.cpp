@@ -68,12 +68,11 @@ void Phase2::touchWard(Vec2 point) {
 
     if (checklistThumb->contains(point) && checklistPopup->isIdle() && checklistThumb->isVisible()) {
         HideHint();
-        press(checklistThumb);
+        pressButton(checklistThumb);
         checklistPopup->open();
-    } else if (nextButton->contains(point) && nextButton->opacity() > Opacity::kDimmed) {
+    } else if (hitsNextButton(point)) {
         pressNext();
-    } else if (menuButton->contains(point) && menuButton->isIdle() &&
-               menuButton->opacity() == Opacity::kLive) {
+    } else if (hitsMenuButton(point)) {
         pressMenu();
     }
 }
@@ -84,11 +83,11 @@ void Phase2::touchOverlay(Vec2 point) {
     if (checklistPopup->isOpen() && checklistPopup->checklistClose->contains(point)) {
         if (!checklistPopup->isIdle()) return;  // a press on top of a press would shrink the button for good
         HideHint();
-        press(checklistPopup->checklistClose);
+        pressButton(checklistPopup->checklistClose);
         checklistPopup->close();
     } else if (closeUpClose->isVisible() && closeUpClose->contains(point)) {
         HideHint();
-        press(closeUpClose);
+        pressButton(closeUpClose);
         closeAfter(kPressSeconds);
     }
 
@@ -98,11 +97,6 @@ void Phase2::touchOverlay(Vec2 point) {
     if (closeUp == bandageThumbPopup) touchBandages(point);
 }
 
-void Phase2::press(Sprite* button) {
-    TapSound();
-    ScaleInOutEffectOnce(button);
-}
-
 void Phase2::pressNext() {
     lockTouches(1);
     // Neither a tool in another finger nor a checklist on its way may end up in the studio's picture.
@@ -110,22 +104,14 @@ void Phase2::pressNext() {
     checklistPopup->stopAllActions();
     checklistPopup->setScale(0);
 
-    nextButton->stopAllActions();
-    press(nextButton);
     HideHint();
-    checklistThumb->setPosition(kParked);
-    checklistThumb->setVisible(false);
-    checklistThumb->setZ(-1);
-    for (Sprite* button : {nextButton, menuButton}) {
-        button->setOpacity(Opacity::kUsed);
-        button->run(sequence(delay(1.85f), fadeOut(0.5f)));
-    }
-    scheduleOnce(&Phase2::OpenPaintView, 0.5f);
+    parkChecklistThumb();
+    goOnToStudio();
 }
 
 void Phase2::pressMenu() {
     menuButton->setOpacity(Opacity::kUsed);
-    press(menuButton);
+    pressButton(menuButton);
     DisableTouch();
     scheduleOnce(&Phase2::LevelRedirect, 0.5f);
 }

@@ -47,10 +47,9 @@ private:
     void backKey() override;
     void touchWard(Vec2 point);
     void touchOverlay(Vec2 point);
-    static void press(Sprite* button);
     void pressNext();
     void pressMenu();
-    void OpenPaintView();
+    void OpenPaintView() override;
 
     // Ward.cpp: the room, the patient and his wounds.
     void createAll();

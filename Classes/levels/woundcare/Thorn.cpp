@@ -44,7 +44,7 @@ void Phase2::ShowPopUpHint() {
 
 void Phase2::tugThorn() {
     hintLayer[1]->HideHint();
-    press(tapButton);
+    pressButton(tapButton);
     plucker->stopAllActions();
     plucker->run(sequence(rotateTo(0.1f, -10), rotateTo(0.1f, 10), rotateTo(0.1f, 0)));
     if (painTimerNode->isIdle()) {

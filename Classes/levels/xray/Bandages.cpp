@@ -24,8 +24,7 @@ bool XrayView::isPanelUp() const {
 
 void XrayView::turnPage(Sprite* arrow, int pages) {
     panelPage += pages;
-    TapSound();
-    ScaleInOutEffectOnce(arrow);
+    pressButton(arrow);
     NextPreviousMethod();
 }
 

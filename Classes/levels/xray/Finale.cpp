@@ -21,15 +21,7 @@ void XrayView::pressNext() {
     hintLayer->HideHint();
     xrayMachine->stopAllActions();
     xrayMachine->setPosition(kParked);
-
-    TapSound();
-    nextButton->stopAllActions();
-    ScaleInOutEffectOnce(nextButton);
-    for (Sprite* button : {nextButton, menuButton}) {
-        button->setOpacity(Opacity::kUsed);
-        button->run(sequence(delay(1.85f), fadeOut(0.5f)));
-    }
-    scheduleOnce(&XrayView::OpenPaintView, 0.5f);
+    goOnToStudio();
 }
 
 void XrayView::OpenPaintView() {

@@ -23,12 +23,11 @@ void XrayView::touchBegan(const Touch& /*touch*/) {
         turnPage(nextArrow, 1);
     } else if (isPanelUp() && isPressed(prevArrow)) {
         turnPage(prevArrow, -1);
-    } else if (nextButton->contains(touchPoint) && nextButton->opacity() > Opacity::kDimmed) {
+    } else if (hitsNextButton(touchPoint)) {
         pressNext();
-    } else if (isPressed(menuButton)) {
+    } else if (hitsMenuButton(touchPoint)) {
         leaveSoon();
-        TapSound();
-        ScaleInOutEffectOnce(menuButton);
+        pressButton(menuButton);
     }
     pickBandage();
 }

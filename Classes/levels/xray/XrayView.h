@@ -74,7 +74,7 @@ private:
     // Finale.cpp
     void LevelComplete();
     void pressNext();
-    void OpenPaintView();
+    void OpenPaintView() override;
 
     HintAnimation* hintLayer = nullptr;
     Sprite* background = nullptr;
