@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, checks the formatting and runs all tests under the sanitizers.
-# Arguments go to ctest:  ./test.sh -R Checkup
+# Installs what is missing, builds, checks formatting and lint, and runs all tests under the sanitizers.
+# Arguments go to ctest, and skip the lint:  ./test.sh -R Checkup
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +13,11 @@ find Classes desktop engine tests tools -name '*.cpp' -o -name '*.h' | xargs cla
 echo "==> Building the tests"
 cmake --preset dev --log-level=WARNING
 cmake --build --preset dev
+
+if (($# == 0)); then
+    echo "==> Linting"
+    tools/lint.py build/dev
+fi
 
 echo "==> Testing"
 ctest --preset dev --parallel "$(nproc)" "$@"

@@ -2,7 +2,7 @@
 """Runs clang-tidy over the sources that a build folder compiles, the tests excepted.
 
 Nearly all of clang-tidy's time goes on the standard headers, once for each translation unit. The sources are
-therefore checked in batches, each a single unit that includes them, which is about ten times quicker.
+therefore checked in batches, each a single unit that includes them, which is many times quicker.
 """
 
 import argparse
@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -64,6 +64,10 @@ def passes(batch):
         unit.flush()
         command = ["clang-tidy", "--quiet", f"--config-file={ROOT / '.clang-tidy'}", unit.name]
         done = subprocess.run([*command, "--", *sorted(batch.flags)], capture_output=True, text=True)
+    if "clang-diagnostic-error" in done.stdout and len(batch.sources) > 1:
+        # Names clash after all, as when one source hides a name from a header that only another includes.
+        halves = batch.sources[::2], batch.sources[1::2]
+        return all([passes(replace(batch, sources=half)) for half in halves])
     if done.returncode != 0:
         print(done.stdout or done.stderr, flush=True)
     return done.returncode == 0

@@ -12,7 +12,7 @@ struct Tool {
     std::string_view firstPickLine;
 };
 
-constexpr auto kTools = numbered<Tool>({
+constexpr auto kPanelTools = numbered<Tool>({
     {"Phase4_Magnifying-Glass-on-panel.png",
      {108, 89},
      "Phase4_tool_5.png",
@@ -45,7 +45,7 @@ constexpr float kFlightHome = 0.3f;
 }  // namespace
 
 std::string_view Phase4::iconOf(int tool) {
-    return kTools[tool].icon;
+    return kPanelTools[tool].icon;
 }
 
 // The tool panel and the lens tray are the same counter, so that one covers the other exactly.
@@ -64,10 +64,10 @@ void Phase4::createToolPanel() {
     toolPanel = addChild(make<Layer>());
     placeAsCounter(toolPanel);
     for (int tool = 1; tool <= kToolCount; ++tool)
-        panelTool[tool] = createSprite(toolPanel, kTools[tool].icon, design(kTools[tool].home));
+        panelTool[tool] = createSprite(toolPanel, kPanelTools[tool].icon, design(kPanelTools[tool].home));
     for (int tool = 1; tool <= kToolCount; ++tool) {
-        dragTool[tool] = createSprite(toolPanel, kTools[tool].dragImage, design(kTools[1].home));
-        dragTool[tool]->setAnchor(kTools[tool].dragAnchor);
+        dragTool[tool] = createSprite(toolPanel, kPanelTools[tool].dragImage, design(kPanelTools[1].home));
+        dragTool[tool]->setAnchor(kPanelTools[tool].dragAnchor);
         dragTool[tool]->setVisible(false);
     }
     decorateCounter(toolPanel);
@@ -86,7 +86,7 @@ bool Phase4::pickTool(Vec2 panelPoint) {
         icon->setVisible(false);
         dragTool[tool]->setPosition(touchPoint);
         dragTool[tool]->setVisible(true);
-        if (!std::exchange(toolVoiceDone[tool], true)) speak(kTools[tool].firstPickLine);
+        if (!std::exchange(toolVoiceDone[tool], true)) speak(kPanelTools[tool].firstPickLine);
         return true;
     }
     return false;
@@ -95,7 +95,7 @@ bool Phase4::pickTool(Vec2 panelPoint) {
 // The finger and the target are taken as points of the panel, which is squeezed: the tool is drawn lower.
 void Phase4::dragHeldTool() {
     Sprite* held = dragTool[currentTool];
-    held->setPosition(touchPoint + design(0, kTools[currentTool].lift));
+    held->setPosition(touchPoint + design(0, kPanelTools[currentTool].lift));
     if (!held->contains(currentTool == kVisionTest ? frameLens->position() + Vec2{0, 100} : eyeTarget))
         return;
 
