@@ -23,8 +23,8 @@ public:
 
     void open(float wait = 0.2f);
     void close();
-    bool isOpen() const { return scale().x == openScale_.x; }   // fully
-    bool isUp() const { return isUp_; }                         // open or opening
+    bool isOpen() const { return scale().x == openScale_.x; }  // fully
+    bool isUp() const { return isUp_; }                        // open or opening
 
     // The task is done from this moment. Its tick pops into the thumb after `wait`, which takes 1 s more.
     void tick(int task, float wait, std::function<void()> whenLanded);

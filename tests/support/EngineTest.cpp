@@ -39,7 +39,8 @@ void EngineTest::addPicture(const std::string& name, int width, int height,
     png.width = static_cast<png_uint_32>(width);
     png.height = static_cast<png_uint_32>(height);
     png.format = PNG_FORMAT_RGBA;
-    EXPECT_TRUE(png_image_write_to_file(&png, (path() / name).c_str(), 0, pixels.data(), 0, nullptr)) << png.message;
+    EXPECT_TRUE(png_image_write_to_file(&png, (path() / name).c_str(), 0, pixels.data(), 0, nullptr))
+        << png.message;
 }
 
 void EngineTest::addPicture(const std::string& name, int width, int height, Color color) {

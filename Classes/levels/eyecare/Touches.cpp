@@ -38,8 +38,7 @@ void Phase4::touchBegan(const Touch& touch) {
 }
 
 void Phase4::touchRoom(const Touch& touch) {
-    if (nextButton->isVisible() && hitsNextButton(touchPoint) &&
-        checklistPopup->scale().x == 0) {
+    if (nextButton->isVisible() && hitsNextButton(touchPoint) && checklistPopup->scale().x == 0) {
         pressNext();
         return;
     }
