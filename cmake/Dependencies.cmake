@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng zlib)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)

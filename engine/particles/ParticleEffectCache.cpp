@@ -24,7 +24,7 @@ ParticleEffect ParticleEffectCache::read(std::string_view file) {
         if (!image) throw FormatError("\"picture\" is no PNG: " + reason);
         if (image->width % image->height != 0) throw FormatError("\"picture\" is no row of square frames");
         ParticleEffect effect = readParticleEffect(*list, image->width / image->height);
-        effect.picture = device_.createTexture(*image);
+        effect.picture = device_.textureOf(*image);
         return effect;
     } catch (const FormatError& error) {
         resources_.reportBad(file, error.what());

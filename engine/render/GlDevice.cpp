@@ -35,10 +35,10 @@ constexpr const char* kFragmentShader = R"(
 
 class GlTexture final : public Texture {
 public:
-    explicit GlTexture(const Image& image) : Texture(image) { upload(image.pixels.data()); }
+    using Texture::Texture;
 
-    GlTexture(int columns, int rows) : Texture(columns, rows) {
-        upload(nullptr);
+    void becomeTarget() {
+        store(nullptr);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
@@ -53,11 +53,13 @@ public:
 
     static const GlTexture& of(const Texture& texture) { return static_cast<const GlTexture&>(texture); }
 
-    GLuint name = 0;
+    mutable GLuint name = 0;
     GLuint framebuffer = 0;
 
 private:
-    void upload(const Color* pixels) {
+    void upload(const Image& image) const override { store(image.pixels.data()); }
+
+    void store(const Color* pixels) const {
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -130,12 +132,14 @@ GlDevice::~GlDevice() {
     glDeleteProgram(program_);
 }
 
-Ref<Texture> GlDevice::createTexture(const Image& image) {
-    return new GlTexture(image);
+Ref<Texture> GlDevice::createTexture(int width, int height) {
+    return new GlTexture(width, height);
 }
 
 Ref<Texture> GlDevice::createTarget(int width, int height) {
-    return new GlTexture(width, height);
+    auto* target = new GlTexture(width, height);
+    target->becomeTarget();
+    return target;
 }
 
 void GlDevice::draw(const Pass& pass) {

@@ -25,7 +25,8 @@ public:
     void setViewport(Viewport viewport) { viewport_ = viewport; }
     Image readWindow();
 
-    Ref<Texture> createTexture(const Image& image) override;
+    bool showsPixels() const override { return true; }
+    Ref<Texture> createTexture(int width, int height) override;
     Ref<Texture> createTarget(int width, int height) override;
     void draw(const Pass& pass) override;
     Image read(const Texture& target) override;

@@ -34,7 +34,7 @@ struct Pass {
     Ref<Texture> target;  // none: the window
     Size size;            // in points
     std::optional<Color> clear;
-    std::vector<Vertex> vertices;  // four a quad: lower left, lower right, upper left, upper right
+    std::vector<Vertex> vertices;  // four a quad: two opposite edges, run the same way
     std::vector<Batch> batches;
 };
 
@@ -42,7 +42,14 @@ class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
-    virtual Ref<Texture> createTexture(const Image& image) = 0;
+    Ref<Texture> textureOf(Image image) {
+        Ref<Texture> texture = createTexture(image.width, image.height);
+        texture->setPixels([pixels = std::move(image)]() mutable { return std::move(pixels); });
+        return texture;
+    }
+
+    virtual bool showsPixels() const = 0;
+    virtual Ref<Texture> createTexture(int width, int height) = 0;
     virtual Ref<Texture> createTarget(int width, int height) = 0;
     virtual void draw(const Pass& pass) = 0;
     virtual Image read(const Texture& target) = 0;

@@ -7,7 +7,8 @@ namespace engine {
 // Runs the same game without GL: textures have their sizes but no pixels.
 class NullDevice final : public GraphicsDevice {
 public:
-    Ref<Texture> createTexture(const Image& image) override { return new Texture(image); }
+    bool showsPixels() const override { return false; }
+    Ref<Texture> createTexture(int width, int height) override { return new Texture(width, height); }
     Ref<Texture> createTarget(int width, int height) override { return new Texture(width, height); }
     void draw(const Pass& /*pass*/) override {}
     Image read(const Texture& target) override { return blankImage(target.width(), target.height()); }

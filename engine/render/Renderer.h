@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Occlusion.h"
 
 namespace engine {
 
-// Gathers quads into as few draws as it can, and drops those that would change no pixel.
+// Gathers quads into as few draws as it can, and leaves out what is transparent or covered.
 class Renderer {
 public:
-    explicit Renderer(GraphicsDevice& device) : device_(device) {}
+    explicit Renderer(GraphicsDevice& device);
 
     void beginWindow(Size size);
     void beginTarget(Texture& target);
@@ -24,11 +24,12 @@ public:
     long drawCalls() const { return drawCalls_; }
 
 private:
-    void forgetQuads();
+    void addVisible(const Quad& quad, const std::vector<Rect>& parts);
+    void updateCoverage(Coverage& target, bool isAllCovered) const;
 
     GraphicsDevice& device_;
     Pass pass_;
-    Rect inked_;
+    std::vector<Quad> quads_;
     long drawCalls_ = 0;
 };
 

@@ -1,9 +1,28 @@
 #include "engine/render/TextureCache.h"
 
+#include <future>
+
 #include "engine/render/GraphicsDevice.h"
 #include "engine/storage/ResourceFolder.h"
 
 namespace engine {
+namespace {
+
+struct Decoded {
+    std::optional<Image> image;
+    std::string error;
+};
+
+// Runs once, on whichever thread first waits for it.
+std::shared_future<std::unique_ptr<Decoded>> decoding(std::string png) {
+    return std::async(std::launch::deferred, [bytes = std::move(png)] {
+        auto decoded = std::make_unique<Decoded>();
+        decoded->image = decodePng(bytes, decoded->error);
+        return decoded;
+    });
+}
+
+}  // namespace
 
 Texture* TextureCache::load(std::string_view file) {
     auto found = textures_.find(file);
@@ -16,12 +35,24 @@ void TextureCache::dropUnused() {
 }
 
 Ref<Texture> TextureCache::read(std::string_view file) {
-    const auto bytes = resources_.read(file);
+    auto bytes = resources_.read(file);
     if (!bytes) return {};
     std::string error;
-    if (const auto image = decodePng(*bytes, error)) return device_.createTexture(*image);
-    resources_.reportBad(file, error);
-    return {};
+    const auto header = checkPng(*bytes, error);
+    if (!header) {
+        resources_.reportBad(file, error);
+        return {};
+    }
+
+    const auto job = decoding(*std::move(bytes));
+    if (device_.showsPixels()) decoders_.add([job] { job.wait(); });
+    Ref<Texture> texture = device_.createTexture(header->width, header->height);
+    texture->setPixels([job, &resources = resources_, name = std::string(file)] {
+        Decoded& decoded = *job.get();
+        if (!decoded.image) resources.reportBad(name, decoded.error);
+        return std::move(decoded.image).value_or(Image{});
+    });
+    return texture;
 }
 
 }  // namespace engine

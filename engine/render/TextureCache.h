@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Workers.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace engine {
 class GraphicsDevice;
 class ResourceFolder;
 
-// Pictures by file name, each read once for as long as it is kept.
+// Pictures by file name, each read once for as long as it is kept. They are decoded in the background, so a
+// new scene waits only for those that it shows, and not before it shows them.
 class TextureCache {
 public:
     TextureCache(GraphicsDevice& device, ResourceFolder& resources)
@@ -32,6 +34,7 @@ private:
     GraphicsDevice& device_;
     ResourceFolder& resources_;
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    Workers decoders_;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void Label::rasterize() {
     inPixels.size *= kPixelsPerPoint;
     inPixels.wrapWidth *= kPixelsPerPoint;
     const Image image = textRasterizer().render(text_, inPixels);
-    texture_ = image.pixels.empty() ? nullptr : graphics().createTexture(image);
+    texture_ = image.pixels.empty() ? nullptr : graphics().textureOf(image);
     setSize({static_cast<float>(image.width) / kPixelsPerPoint,
              static_cast<float>(image.height) / kPixelsPerPoint});
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/Image.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -18,27 +19,53 @@ struct Png : png_image {
     Png& operator=(const Png&) = delete;
 };
 
+// Each returns what is wrong, or nothing.
+std::string faultInHeader(Png& png, std::string_view bytes) {
+    if (bytes.empty()) return "the file is empty";
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return png.message;
+    if (png.width > Image::kLongestSide || png.height > Image::kLongestSide)
+        return formatted("%u by %u pixels is too large", png.width, png.height);
+    return {};
+}
+
+// After the signature, each chunk is its length, its type, its data and a checksum of those last two.
+std::string faultInChunks(std::string_view bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kWord = 4;
+    for (bytes.remove_prefix(kSignature); bytes.size() >= 3 * kWord;) {
+        const auto* chunk = reinterpret_cast<const png_byte*>(bytes.data());
+        const std::size_t summed = kWord + png_get_uint_32(chunk);
+        if (bytes.size() < summed + 2 * kWord) break;
+        if (crc32_z(0, chunk + kWord, summed) != png_get_uint_32(chunk + kWord + summed))
+            return "wrong checksum";
+        if (bytes.substr(kWord, kWord) == "IEND") return {};
+        bytes.remove_prefix(summed + 2 * kWord);
+    }
+    return "the file is cut short";
+}
+
 }  // namespace
 
-std::optional<Image> decodePng(std::string_view bytes, std::string& error) {
-    const auto fail = [&](const std::string& reason) {
-        error = reason;
-        return std::nullopt;
-    };
-
+std::optional<Image> checkPng(std::string_view bytes, std::string& error) {
     Png png;
-    if (bytes.empty()) return fail("the file is empty");
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return fail(png.message);
-    if (png.width > Image::kLongestSide || png.height > Image::kLongestSide) {
-        return fail(formatted("%u by %u pixels is too large", png.width, png.height));
-    }
+    error = faultInHeader(png, bytes);
+    if (error.empty()) error = faultInChunks(bytes);
+    if (!error.empty()) return std::nullopt;
+    return Image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+}
+
+std::optional<Image> decodePng(std::string_view bytes, std::string& error) {
+    Png png;
+    error = faultInHeader(png, bytes);
+    if (!error.empty()) return std::nullopt;
 
     png.format = PNG_FORMAT_RGBA;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Image image{static_cast<int>(png.width), static_cast<int>(png.height),
-                std::vector<Color>(std::size_t{png.width} * png.height)};
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return fail(png.message);
-
+    Image image = blankImage(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        error = png.message;
+        return std::nullopt;
+    }
     for (Color& pixel : image.pixels) {
         if (pixel.a != 255) pixel = pixel.a == 0 ? kTransparent : pixel.premultiplied();
     }

@@ -31,6 +31,9 @@ inline Image blankImage(int width, int height) {
     return {width, height, std::vector(static_cast<std::size_t>(count), kTransparent)};
 }
 
+// An image with its size but no pixels. Far quicker than decoding, and finds any damage done to the file.
+std::optional<Image> checkPng(std::string_view bytes, std::string& error);
+
 std::optional<Image> decodePng(std::string_view bytes, std::string& error);
 
 // Leaves out alpha, which shows the image as it would look over black. Logs a notice on failure.

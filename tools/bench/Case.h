@@ -15,6 +15,9 @@ public:
     virtual void ours() = 0;
     virtual void bare() = 0;
 
+    // Throws if what has just been timed was not what was meant.
+    virtual void check() {}
+
     // Anything else worth knowing, measured last.
     virtual std::string remarks() { return {}; }
 };
@@ -26,6 +29,10 @@ struct Case {
 
 Case spritesCase();
 Case strokeCase();
+std::vector<Case> screenCases();
+
+// Plays the whole game once, and prints how long it took to start and the longest frame of each stretch.
+void reportStalls();
 
 // The median time of `work`, with all that it asked of GL, in milliseconds.
 double millisecondsOf(const std::function<void()>& work);

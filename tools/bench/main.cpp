@@ -39,10 +39,11 @@ void run(const Case& which, bool isRatioOnly) {
         bare.push_back(bareTime);
         ratios.push_back(ourTime / bareTime);
     }
+    contest->check();
     if (isRatioOnly) {
         std::printf("%s %.3f\n", which.name.c_str(), median(ratios));
     } else {
-        std::printf("%-28s %5.2f = %6.2f ms / %6.2f ms  %s\n", which.name.c_str(), median(ratios),
+        std::printf("%-30s %5.2f = %6.2f ms / %6.2f ms  %s\n", which.name.c_str(), median(ratios),
                     median(ours), median(bare), contest->remarks().c_str());
     }
     std::fflush(stdout);
@@ -64,12 +65,15 @@ int main(int argc, char** argv) try {
     const std::string prefix = words.empty() ? "" : words.front();
 
     std::vector<bench::Case> cases{bench::spritesCase(), bench::strokeCase()};
+    std::ranges::move(bench::screenCases(), std::back_inserter(cases));
+    const bool wantsStalls = !isRatioOnly && std::string_view("stalls").starts_with(prefix);
     std::erase_if(cases, [&](const bench::Case& each) { return !each.name.starts_with(prefix); });
-    if (words.size() > 1 || cases.empty()) {
-        std::fputs("usage: bench [--ratios] [PREFIX]   (PREFIX starts the name of at least one case)\n",
+    if (words.size() > 1 || (cases.empty() && !wantsStalls)) {
+        std::fputs("usage: bench [--ratios] [PREFIX]   (PREFIX starts the name of a case, or \"stalls\")\n",
                    stderr);
         return 2;
     }
+    if (wantsStalls) bench::reportStalls();  // first, while nothing is warm
     for (const bench::Case& each : cases) bench::run(each, isRatioOnly);
     return 0;
 } catch (const std::exception& error) {

@@ -9,18 +9,23 @@
 namespace {
 
 struct Level {
+    const char* name;
     const char* screen;
     void (*finish)(Child&);
 };
 
 constexpr auto kLevels = pellinwick::numbered<Level>({
-    {"Pellinwick : Phase2", finishWoundCare},
-    {"Pellinwick : Phase1", finishCheckup},
-    {"Pellinwick : Phase4", finishEyeCare},
-    {"Pellinwick : XrayView", finishXray},
+    {"woundcare", "Pellinwick : Phase2", finishWoundCare},
+    {"checkup", "Pellinwick : Phase1", finishCheckup},
+    {"eyecare", "Pellinwick : Phase4", finishEyeCare},
+    {"xray", "Pellinwick : XrayView", finishXray},
 });
 
 }  // namespace
+
+std::string nameOf(Card card) {
+    return kLevels[static_cast<int>(card)].name;
+}
 
 std::string screenOf(Card card) {
     return kLevels[static_cast<int>(card)].screen;

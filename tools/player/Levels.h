@@ -6,6 +6,7 @@
 
 inline constexpr std::array kAllCards{Card::WoundCare, Card::Checkup, Card::EyeCare, Card::Xray};
 
+std::string nameOf(Card card);    // one word in small letters
 std::string screenOf(Card card);  // as reported to analytics
 
 // Plays a freshly opened level to its finale, and leaves the next button ready to tap.

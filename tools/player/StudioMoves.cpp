@@ -102,6 +102,18 @@ void chooseEraser(Child& child) {
     pressBar(child, BarButton::Eraser);
 }
 
+void paintAllOver(Child& child) {
+    float y = 880;
+    for (const Pen pen : {Pen::Pencil, Pen::Highlighter, Pen::Chalk, Pen::TwoColour, Pen::Rainbow}) {
+        chooseBrush(child, pen, 2 + static_cast<int>(pen));
+        child.drag({5, y}, {763, y - 75});
+        child.drag({763, y - 75}, {5, y - 150});
+        y -= 150;
+    }
+    chooseSticker(child, 1);
+    child.tap({384, 512});
+}
+
 void sharePainting(Child& child) {
     closeStudioPopup(child);
     if (!child.sees("share.png")) {

@@ -31,6 +31,9 @@ void chooseBrush(Child& child, Pen pen, int colour = 1);  // the rainbow pen has
 void chooseSticker(Child& child, int sticker);
 void chooseEraser(Child& child);
 
+// A zigzag from edge to edge with each pen, and a sticker.
+void paintAllOver(Child& child);
+
 // Ends the painting, if that has not been done, and shares it. Returns when input is back.
 void sharePainting(Child& child);
 

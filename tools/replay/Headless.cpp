@@ -56,6 +56,7 @@ void Headless::frame() {
 void Headless::advance() {
     ++frames_;
     engine_->advance(kFrame);
+    if (afterFrame) afterFrame();
 }
 
 void Headless::wait(double seconds) {

@@ -66,6 +66,7 @@ public:
     int loopingEffects() const;
 
     std::vector<Event> events;  // grows until it is cleared
+    std::function<void()> afterFrame;
 
     // Hears of everything that is done to the game, just before it is done, as a line of a script.
     std::function<void(std::string_view line)> onCommand;

@@ -57,10 +57,7 @@ TEST_P(Growth, IdlingInALevelDoesNotGrowTheHeap) {
     EXPECT_LE(leastHeapWithin(kMinute / 2), early);
 }
 
-std::string nameOf(const TestParamInfo<Card>& level) {
-    return std::array{"WoundCare", "Checkup", "EyeCare", "Xray"}.at(level.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(, Growth, ValuesIn(kAllCards), nameOf);
+INSTANTIATE_TEST_SUITE_P(, Growth, ValuesIn(kAllCards),
+                         [](const auto& level) { return nameOf(level.param); });
 
 }  // namespace

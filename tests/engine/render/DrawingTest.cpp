@@ -103,6 +103,79 @@ TEST_F(Drawing, QuadsThatShareATextureGoOutTogetherAndWhatCannotBeSeenCostsNothi
     EXPECT_THAT(pixelAt({100, 100}), IsColor(Color{127, 0, 128}, 1));
 }
 
+TEST_F(Drawing, WhatLiesBehindALargePictureShowsThroughEveryGapInIt) {
+    constexpr int kSide = 400;
+    const auto colorAt = [](Vec2 point) {
+        if (Rect{200, 200, 203, 203}.contains(point) || point.y < 100) return kTransparent;
+        return point.x > 300 ? Color{0, 0, 255, 128} : kBlue;
+    };
+    std::vector<Color> pixels;
+    for (float y = kSide - 0.5f; y > 0; --y) {
+        for (float x = 0.5f; x < kSide; ++x) pixels.push_back(colorAt({x, y}));
+    }
+    pixels[380 * kSide + 50] = kGreen;  // a speck in the clear part
+    addPicture("front.png", kSide, kSide, pixels);
+    addSquare(scene, kRed, {384, 512})->setScale(11);
+    auto* front = scene->addChild(make<Sprite>("front.png"));
+    front->setPosition({384, 512});
+
+    for (const auto& [angle, scale] :
+         {std::pair{0.0f, Vec2{1, 1}}, {0.0f, {-1.7f, 2.3f}}, {30.0f, {1.3f, 1.3f}}}) {
+        front->setRotation(angle);
+        front->setScaleX(scale.x);
+        front->setScaleY(scale.y);
+        const Image shot = screenshot();
+        const Transform toPicture = front->toWindow().inverse().value();
+        const auto drawnAt = [&](Vec2 point) {
+            const Vec2 at = front->toWindow().apply(point);
+            return shot.at(static_cast<int>(at.x), shot.height - 1 - static_cast<int>(at.y));
+        };
+        EXPECT_EQ(drawnAt({201.5f, 201.5f}), kRed);
+        EXPECT_GT(drawnAt({50.5f, 19.5f}).g, 50);
+
+        int wrong = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                // However they mix, red and blue add up to one: less is a hole.
+                const Color drawn = shot.at(x, shot.height - 1 - y);
+                wrong += std::abs(drawn.r + drawn.g + drawn.b - 255) > 3;
+                const Vec2 point = toPicture.apply({static_cast<float>(x), static_cast<float>(y)});
+                if (Rect{2, 102, 198, 398}.contains(point)) wrong += drawn != kBlue;
+                if (Rect{302, 102, 398, 398}.contains(point)) wrong += std::abs(drawn.b - 128) > 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << angle << " degrees, scale " << scale.x;
+    }
+}
+
+TEST_F(Drawing, AFilledCanvasHidesWhatIsBehindItUntilAHoleIsErased) {
+    addSquare(scene, kRed, {400, 400}, 60);
+    auto* canvas = scene->addChild(make<RenderTexture>(Size{400, 400}));
+    canvas->setPosition({400, 400});
+    auto* offStage = make<Layer>();
+    canvas->paint({addSquare(offStage, kBlue, {200, 200}, 400)});
+    EXPECT_EQ(drawCallsOfAFrame(), 1);
+
+    Sprite* eraser = addSquare(offStage, kWhite, {200, 200}, 4);
+    eraser->setBlend(Blend::EraseByAlpha);
+    canvas->paint({eraser});
+    EXPECT_EQ(pixelAt({400, 400}), kRed);
+    EXPECT_EQ(pixelAt({410, 400}), kBlue);
+}
+
+TEST_F(Drawing, APictureThatFailsOnlyInDecodingIsReportedOnceAndShowsNothing) {
+    // The header of a tall picture on the pixels of a short one: every checksum is right.
+    constexpr std::size_t kHeader = 33;
+    addPicture("tall.png", 100, 100, kRed);
+    addPicture("short.png", 100, 1, kRed);
+    addResource("odd.png", resources().read("tall.png")->substr(0, kHeader) +
+                               resources().read("short.png")->substr(kHeader));
+    scene->addChild(make<Sprite>("odd.png"))->setPosition({100, 100});
+    EXPECT_EQ(pixelAt({100, 149}), kBlack);
+    EXPECT_EQ(drawCallsOfAFrame(), 0);
+    EXPECT_THAT(logLines(), testing::ElementsAre(testing::HasSubstr("odd.png")));
+}
+
 TEST_F(Drawing, AProgressBarFillsFromTheLeftAndHoldsItsRange) {
     addPicture("bar.png", 200, 20, kGreen);
     auto* bar = scene->addChild(make<ProgressBar>("bar.png"));

@@ -50,6 +50,7 @@ TEST_F(ImageTest, ASavedPictureHasItsColoursAndNoAlpha) {
 TEST_F(ImageTest, ABrokenFileGivesAReasonAndPrintsNothing) {
     const auto reasonAgainst = [](std::string_view bytes) {
         std::string error;
+        EXPECT_FALSE(checkPng(bytes, error));
         return decodePng(bytes, error) ? "" : error;
     };
     internal::CaptureStderr();
