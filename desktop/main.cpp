@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 
 #include "Classes/shell/Natives.h"
@@ -30,7 +32,11 @@ void runFrames(GlWindow& window, GlDevice& graphics, Engine& game) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) events.handle(event);
         if (events.isInBackground()) continue;
 
+        const Scene* before = game.director.runningScene();
         game.advance(seconds);
+        // Left to itself the allocator keeps the room of every level's pictures, and creeps up with each
+        // visit.
+        if (game.director.runningScene() != before) malloc_trim(0);
         graphics.setViewport(window.viewport());
         game.draw();
         window.present();

@@ -49,8 +49,8 @@ void Renderer::draw(const Texture& texture, const Rect& part, const Transform& p
 
 void Renderer::end() {
     Occlusion occlusion(pass_.size);
-    for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad)
-        addVisible(*quad, occlusion.visibleParts(*quad));
+    std::ranges::reverse(quads_);  // front first
+    for (const Quad& quad : quads_) addVisible(quad, occlusion.visibleParts(quad));
     std::ranges::reverse(pass_.vertices);
     std::ranges::reverse(pass_.batches);
 
