@@ -34,8 +34,7 @@ void runFrames(GlWindow& window, GlDevice& graphics, Engine& game) {
 
         const Scene* before = game.director.runningScene();
         game.advance(seconds);
-        // Left to itself the allocator keeps the room of every level's pictures, and creeps up with each
-        // visit.
+        // Left to itself the allocator keeps the 100 MB or so that a level's pictures took.
         if (game.director.runningScene() != before) malloc_trim(0);
         graphics.setViewport(window.viewport());
         game.draw();
