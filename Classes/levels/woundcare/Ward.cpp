@@ -65,6 +65,7 @@ void Phase2::createWard() {
     patient = gameLayer->addChild(make<Patient>(), 3);
     patient->setPosition(design(459, 2));
     patient->setScale(design(1.05f, 1.15f));
+    faceTurn.bias = -10;
 
     const float inset = tallOffset(2.5f);
     nextButton = createSprite(gameLayer, "next.png", design(693, 962) + Vec2{0, inset}, 1);

@@ -254,9 +254,17 @@ TEST_F(WoundCare, SantaFlinchesAtThePluckerButNotAtABandageAndEndsUpCheerful) {
     for (const auto& [task, reaction] :
          {std::pair{Task::Thorns, "Apply_Blood_Pressure_Monitor"}, {Task::Bandages, "Idle_EB"}}) {
         EXPECT_THAT(mood(), HasSubstr("Sad"));
+        Skeleton& santa = patient();
+        Bone& face = *santa.findBone("Face_Devloper");
+        const Vec2 facing = face.worldPosition();
         down(centreOf(toolOf(task)));
         EXPECT_EQ(mood(), reaction);
+
+        // His face turns towards a finger level with it, a little off to the side.
+        move(santa.toWindow().apply(facing + Vec2{250, 0}));
+        EXPECT_THAT(face.local.position, IsNear(Vec2{-500, -12.5f}, 0.01));
         up(kEmptyWall);
+        EXPECT_EQ(face.local.position, face.setup().position);
         wait(6);
     }
 
