@@ -22,11 +22,12 @@ TEST_P(EyeCareTask, AsTheLastLeadsThroughTheFinaleIntoTheStudio) {
     }
     EXPECT_EQ(ticks(), 4);
     tap(kNextButton);
-    EXPECT_FALSE(sees("next.png"));
+    wait(1);
+    EXPECT_FALSE(sees(kStudio)) << "the unseen next button is not live yet";
 
     events.clear();
-    doTask(*this, GetParam());
-    waitForInput(*this);  // not before the checklist stands open
+    doTask(*this, GetParam());  // which the level still lets the child do
+    waitForInput(*this);        // not before the checklist stands open
     EXPECT_EQ(timesHeard("Santa_laughing.mp3"), 1);
     EXPECT_EQ(timesHeard("particle.mp3"), 1);
     EXPECT_EQ(inSight("Check-sign.png").size(), 5);

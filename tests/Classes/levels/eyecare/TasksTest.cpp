@@ -127,6 +127,8 @@ TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaAndFollowsTheFinger) {
         EXPECT_GT(changesAround(eye, 20, pink, turned), 300);
     }
     EXPECT_EQ(changesAround({384, 530}, 20, blue, pink), 0);
+    for (const Vec2 beside : {kLeftEye - Vec2{40, 0}, kRightEye + Vec2{40, 0}})
+        EXPECT_EQ(changesAround(beside, 6, blue, pink), 0) << "the eyes keep their size";
 }
 
 TEST_F(EyeCare, ARepeatedTaskIsCelebratedAgainButTickedOnce) {
