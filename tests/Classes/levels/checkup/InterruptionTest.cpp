@@ -20,7 +20,9 @@ TEST_P(CheckupClosedBy, EachCloseUpCanBeLeftMidwayAndFinishedLater) {
             rubWithSwab(*this, tool);
             insertNeedle(*this, tool);
         }
+        const long closings = timesHeard("pop up close.mp3");
         close();
+        EXPECT_EQ(timesHeard("pop up close.mp3"), closings + 1);
         wait(0.2);
         EXPECT_FALSE(sees(closeUpOf(tool)));
         wait(11);

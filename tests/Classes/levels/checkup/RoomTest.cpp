@@ -118,7 +118,11 @@ TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
     const Vec2 next = inWindow({693, 1078});
     tap(next);
     finishWith(Tool::Injection);
-    wait(6);
+    waitUntil([this] { return timesHeard(kFarewell) == 1; });
+    wait(2.7);
+    tap("Close-Button.png");
+    wait(0.8);
+    ASSERT_TRUE(sees(kChecklist)) << "the finale holds the checklist up for 3 s";
     tap(next);
     wait(1);
     EXPECT_FALSE(sees(kStudio));

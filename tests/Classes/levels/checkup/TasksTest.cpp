@@ -99,7 +99,16 @@ TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
     EXPECT_THAT(textsInSight(), IsEmpty());
     EXPECT_EQ(look("phase1_Kanto.png").box, rest);
 
-    treat(*this, Tool::Pressure);
+    // The needle falls back 0.2 s after a release unless the pump is pressed again.
+    const Vec2 pump = placeOf("phase1_Pump-1.png");
+    for (const auto& [pressAfter, isSteady] : {std::pair{0.25, false}, {0.15, true}}) {
+        for (int pumps = 0; pumps < 20 && textsInSight().empty(); ++pumps) {
+            tap(pump);
+            wait(pressAfter - replay::Headless::kFrame);
+        }
+        EXPECT_EQ(textsInSight().empty(), !isSteady) << "a press " << pressAfter << " s after each release";
+        wait(1);
+    }
     EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex("[78][0-9]|90"), MatchesRegex("1[12][0-9]|130")));
 }
 
@@ -107,8 +116,11 @@ TEST_F(Checkup, HoldingThePumpUntilTheReadingLeavesNothingBehind) {
     openCloseUp(*this, Tool::Pressure);
     pumpUntilCuffSwells(*this);
     down(placeOf("phase1_Pump-1.png"));
-    wait(2);
+    wait(0.85);
+    EXPECT_THAT(textsInSight(), IsEmpty()) << "the reading comes 1.1 s after the needle reached it";
+    wait(0.25);
     EXPECT_THAT(textsInSight(), SizeIs(2));
+    wait(0.9);
     EXPECT_FALSE(sees(kHand));
     up({});
 
