@@ -102,12 +102,12 @@ TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
     // The needle falls back 0.2 s after a release unless the pump is pressed again.
     const Vec2 pump = placeOf("phase1_Pump-1.png");
     for (const auto& [pressAfter, isSteady] : {std::pair{0.25, false}, {0.15, true}}) {
+        wait(1);
         for (int pumps = 0; pumps < 20 && textsInSight().empty(); ++pumps) {
             tap(pump);
             wait(pressAfter - replay::Headless::kFrame);
         }
         EXPECT_EQ(textsInSight().empty(), !isSteady) << "a press " << pressAfter << " s after each release";
-        wait(1);
     }
     EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex("[78][0-9]|90"), MatchesRegex("1[12][0-9]|130")));
 }
