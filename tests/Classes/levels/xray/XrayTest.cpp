@@ -56,10 +56,14 @@ protected:
         drag(path.front(), path.back());
     }
 
-    double timeOf(std::string_view sound) const {
-        const auto event = std::ranges::find(events, sound, &replay::Event::subject);
+    double timeOf(std::string_view sound, double since = 0) const {
+        const auto event = std::ranges::find_if(events, [&](const replay::Event& heard) {
+            return heard.subject == sound && heard.time >= since;
+        });
         return event == events.end() ? -1 : event->time;
     }
+
+    std::string boneHint() { return brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png"; }
 
     std::string mood() { return look("5Santa.json").animation; }
 
@@ -81,7 +85,7 @@ TEST_P(XrayOfEachBone, IsFoundBandagedFromBothPagesAndLeadsToTheStudio) {
     EXPECT_THAT(screensOpened(), Contains("Pellinwick : XrayView"));
     EXPECT_THAT(logLines(), Contains(formatted("random%d", bone)));
     const Vec2 place = placeOfBone(*this, bone);
-    const char* hint = bone % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png";
+    const std::string hint = boneHint();
 
     reachTheBandages();
     EXPECT_THAT(centreOf(hint), IsNear(place, 40));
@@ -95,8 +99,10 @@ TEST_P(XrayOfEachBone, IsFoundBandagedFromBothPagesAndLeadsToTheStudio) {
     EXPECT_THAT(centreOf(bandageOf(*this, bone + 8)), IsNear(place, 40));
 
     wait(0.6);  // a second finale would have locked the screen by now
+    const double tapped = time();
     tap("next.png");
     wait(2.4);
+    EXPECT_THAT(timeOf("Panel Exit.mp3") - tapped, DoubleNear(0.5, 0.05));
     EXPECT_TRUE(sees(kStudio));
     EXPECT_FALSE(sees("Xray_Panel.png"));
     for (const char* button : {"next.png", "menu.png"})
@@ -112,7 +118,10 @@ TEST_F(Xray, MachineHumsAndFollowsWhileHeldAndCannotBeCaughtOnTheMove) {
     EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray.mp3")));
 
     const Vec2 finger = grabMachine(*this);
-    EXPECT_THAT(soundsPlaying(), IsSupersetOf({kGreeting, "X-ray.mp3"}));
+    EXPECT_THAT(soundsPlaying(), IsSupersetOf({kGreeting, "Tap Button.mp3", "X-ray.mp3"}));
+    const auto opened = std::ranges::find(events, std::optional<std::string>("Pellinwick : XrayView"),
+                                          &replay::Event::argument);
+    EXPECT_THAT(timeOf(kGreeting) - opened->time, DoubleNear(1, 0.05)) << "as the fade ends";
     slide(finger, {300, 650});
     EXPECT_THAT(centreOf("XrayGlass.png"), IsNear(Vec2{472, 650}, 1));
     EXPECT_FALSE(sees("menu.png"));
@@ -123,8 +132,9 @@ TEST_F(Xray, MachineHumsAndFollowsWhileHeldAndCannotBeCaughtOnTheMove) {
     EXPECT_TRUE(sees("menu.png"));
     down(centreOf("XrayGlass.png"));
     EXPECT_EQ(loopingEffects(), 0);
-    wait(1);
+    wait(0.35);
     EXPECT_THAT(centreOf("XrayGlass.png"), IsNear(finger, 0.01));
+    wait(0.65);
     EXPECT_THAT(mood(), HasSubstr("Sad"));
 }
 
@@ -135,6 +145,7 @@ TEST_F(Xray, SoundBonesAreNotFound) {
         const Vec2 place = placeOfBone(*this, bone);
         for (int moves = 0; moves < 2; ++moves) move(fingerToShow(place));
         EXPECT_TRUE(look("XrayGlass.png").box.contains(place));
+        EXPECT_TRUE(sees(formatted("XrayBrokenPartJoin%d.png", bone))) << "on the film";
     }
     EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray finding.mp3")));
 }
@@ -160,14 +171,18 @@ TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
     EXPECT_EQ(mood(), "Happy");
 
     int flashes = 0;
+    double lastRed = 0;
     for (bool wasRed = false; time() < found + 2; frame()) {
         const bool isRed = sees(red);
         ASSERT_NE(isRed, sees(white));
         flashes += isRed && !wasRed;
+        if (isRed) lastRed = time();
         wasRed = isRed;
     }
     EXPECT_EQ(flashes, 7);
+    EXPECT_THAT(lastRed - found, DoubleNear(1.3, 0.05));
     EXPECT_TRUE(sees(white));
+    EXPECT_THAT(timeOf("particle 1.mp3", found) - found, DoubleNear(0.1, 0.05));
 
     drag(centreOf("XrayGlass.png"), kBesideTheBed);
     wait(found + 6.9 - time());
@@ -176,14 +191,22 @@ TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
     EXPECT_THAT(std::max(timeOf("That bone looks broken.mp3"), timeOf("That bone is broken.mp3")) - found,
                 DoubleNear(0.6, 0.05));
     EXPECT_THAT(timeOf(kChoose) - found, DoubleNear(2.8, 0.05));
+    EXPECT_FALSE(sees(boneHint()));
+    const float onTheBreak = centreOf("XrayGlass.png").y;
+    wait(0.3);
+    EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 100) << "the machine is leaving";
 
-    wait(1.4);
+    wait(0.9);
+    EXPECT_THAT(timeOf("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
     events.clear();
     tap({188, 38});
     tap({692, 156});
     EXPECT_THAT(soundsPlayed(), IsEmpty()) << "the panel is still sliding";
     EXPECT_FALSE(sees("XrayGlass.png") || sees(kHand));
-    wait(0.8);
+    EXPECT_TRUE(sees(boneHint()));
+    wait(0.7);
+    EXPECT_FALSE(sees(kHand));
+    wait(0.25);
     EXPECT_TRUE(sees(kHand));
     tap({188, 38});
     EXPECT_FALSE(sees(kHand));
@@ -203,9 +226,12 @@ TEST_F(Xray, OnlyTheLitArrowTurnsThePage) {
     EXPECT_THAT(soundsPlayed(), SizeIs(2));
 }
 
-TEST_F(Xray, SantaWatchesABandageUntilItIsLetGo) {
+TEST_F(Xray, SantaWatchesABandageHeldHighUntilItIsLetGoOrPutOn) {
     reachTheBandages();
+    const float stillWidth = look(thumbOf(*this, 6)).box.width();
     const Vec2 finger = pickBandage(*this, 6);
+    wait(0.5);
+    EXPECT_GT(look(thumbOf(*this, 6)).box.width(), stillWidth) << "the picked design wiggles";
     move(finger + Vec2{0, 100});
     EXPECT_THAT(look(bandageOf(*this, 6)).box.centre(), IsNear(finger + Vec2{0, 150}, 0.01));
     EXPECT_EQ(faceTurn(), 0) << "not while it is over the panel";
@@ -220,6 +246,28 @@ TEST_F(Xray, SantaWatchesABandageUntilItIsLetGo) {
     EXPECT_EQ(faceTurn(), 0);
     waitUntil([&] { return mood() == "Sad"; }, 5);
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
+
+    const Vec2 again = pickBandage(*this, 5);
+    for (const auto& [height, follows] : {std::pair{200.0f, false}, {212.0f, true}}) {
+        move({again.x, height});
+        wait(0.5);
+        EXPECT_EQ(faceTurn() > 0, follows) << "with the finger at " << height;
+    }
+    slide({again.x, 212}, placeOfBone(*this, brokenBone(*this)) - Vec2{0, 40});
+    EXPECT_TRUE(sees(bandageOf(*this, 5)));
+    EXPECT_EQ(faceTurn(), 0) << "the bandage is on";
+}
+
+TEST_F(Xray, SantaLaughsAtABandageButNotAtEachOne) {
+    reachTheBandages();
+    putOnBandage(*this, 1);
+    EXPECT_THAT(soundsPlayed(), Contains("Santa_Happy.mp3"));
+    wait(4.1);  // beyond the finale's pause and the longest rest between laughs
+    events.clear();
+    putOnBandage(*this, 2);
+    putOnBandage(*this, 3);
+    EXPECT_THAT(soundsPlayed(),
+                AllOf(Contains("Tape apply.mp3").Times(2), Contains("Santa_Happy.mp3").Times(1)));
 }
 
 TEST_F(Xray, TheFinalePausesTouchesAndTheSameDesignIsNotPutOnTwice) {
@@ -230,6 +278,7 @@ TEST_F(Xray, TheFinalePausesTouchesAndTheSameDesignIsNotPutOnTwice) {
     putOnBandage(*this, 2);
     const double bandaged = timeOf("Tape apply.mp3");
     wait(3.3);
+    EXPECT_THAT(timeOf("particle 1.mp3") - bandaged, DoubleNear(0.1, 0.05));
     EXPECT_THAT(timeOf("particle.mp3") - bandaged, DoubleNear(1.5, 0.05));
     EXPECT_THAT(timeOf(kThanks) - bandaged, DoubleNear(2, 0.05));
     events.clear();
