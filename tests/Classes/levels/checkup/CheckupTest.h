@@ -15,6 +15,7 @@ inline constexpr const char* kChecklist = "CHECKLIST.png";
 inline constexpr const char* kStudio = "paint_bottombackBtn.png";
 inline constexpr const char* kFarewell = "You were a great friend to help me,Merry Christmas.mp3";
 inline constexpr double kGreetingSeconds = 8;
+inline constexpr double kMargin = 0.1;  // either side of a moment, well clear of its frame
 
 MATCHER_P(IsAt, point, "") {
     *result_listener << "at " << arg.x << ", " << arg.y;
@@ -29,6 +30,15 @@ protected:
     std::string animation() { return look("5Santa.json").animation; }
     long timesHeard(std::string_view file) { return std::ranges::count(soundsPlayed(), file); }
     void tapCloseUpButton() { tap(inWindow({630, 828})); }
+
+    // When a sound was last heard.
+    double timeOf(std::string_view sound) const {
+        for (auto event = events.rbegin(); event != events.rend(); ++event) {
+            if (event->subject == sound) return event->time;
+        }
+        throw std::runtime_error(std::string(sound) + " has not been heard");
+    }
+    void waitTill(double moment) { wait(moment - time()); }
 
     // Leaves `last` at the moment of its result.
     void finishWith(Tool last) {

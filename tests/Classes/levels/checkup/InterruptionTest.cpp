@@ -76,9 +76,11 @@ TEST_F(Checkup, BackKeyRightAfterMenuLeavesOnce) {
     EXPECT_THAT(screensOpened(), SizeIs(1));
 }
 
-TEST_F(Checkup, TheMenuButtonLeaves) {
+TEST_F(Checkup, TheMenuButtonLeavesHalfASecondLaterThroughAFadeOfOne) {
     tap("menu.png");
-    wait(1.6);
+    wait(1.5 - kMargin);
+    EXPECT_FALSE(isAtLevelSelect());
+    wait(2 * kMargin);
     EXPECT_TRUE(isAtLevelSelect());
 }
 

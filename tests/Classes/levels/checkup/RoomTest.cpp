@@ -28,21 +28,35 @@ TEST_P(CheckupInAnyOrder, EndsWithOneFinaleAfterTheLastTask) {
 
 INSTANTIATE_TEST_SUITE_P(Checkup, CheckupInAnyOrder, ValuesIn(allOrders()));
 
-TEST_F(Checkup, TheGreetingKeepsOtherLinesQuietUntilItIsOver) {
+TEST_F(Checkup, TheGreetingAndEachPickUpLineKeepOtherLinesQuietUntilTheyAreOver) {
+    constexpr const char* kGreeting =
+        "Ho Ho,Christmas is approaching soon,and i am not feeling too well.Can you help me.mp3";
+    constexpr double kClear = 0.15;  // of the 0.2 s for which a tool let go holds up the panel
     EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase1");
     EXPECT_THAT(soundsPlayed(), Contains(StartsWith("Ho Ho,Christmas")));
     up(pickUp(*this, Tool::Injection));
     EXPECT_EQ(timesHeard("Give me an injection.mp3"), 0);
+    waitTill(timeOf(kGreeting) + 8.1 - kClear);
+    up(pickUp(*this, Tool::Injection));
+    EXPECT_EQ(timesHeard("Give me an injection.mp3"), 0);
 
-    wait(kGreetingSeconds);
-    for (const auto& [tool, line] : {std::pair{Tool::Saline, "Time to give me the Saline.mp3"},
-                                     {Tool::Thermometer, "Could you check my temperature.mp3"},
-                                     {Tool::Injection, "Give me an injection.mp3"},
-                                     {Tool::Pressure, "Can you check my blood pressure.mp3"}}) {
+    waitTill(timeOf(kGreeting) + 8.1 + kClear);
+    const char* salineLine = "Time to give me the Saline.mp3";
+    for (const auto& [tool, line, seconds] :
+         {std::tuple{Tool::Saline, salineLine, double{engine::audio().duration(salineLine)}},
+          {Tool::Thermometer, "Could you check my temperature.mp3", 2.2},
+          {Tool::Injection, "Give me an injection.mp3", 1.87},
+          {Tool::Pressure, "Can you check my blood pressure.mp3", 2.16}}) {
         up(pickUp(*this, tool));
+        const double said = timeOf(line);
+        up(pickUp(*this, tool));
+        waitTill(said + seconds - kClear);
         up(pickUp(*this, tool));
         EXPECT_EQ(timesHeard(line), 1) << line;
-        wait(3);
+        waitTill(said + seconds + kClear);
+        up(pickUp(*this, tool));
+        EXPECT_EQ(timesHeard(line), 2) << line;
+        waitTill(timeOf(line) + seconds + kClear);
     }
 }
 
@@ -134,6 +148,21 @@ TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
     EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
     EXPECT_FALSE(sees("Panel.png"));
     EXPECT_THAT(inSight("menu.png"), SizeIs(1)) << "only the studio's own";
+}
+
+TEST_F(Checkup, NextClearsTheRoomForTheStudioHalfASecondLaterAndHandsOutNoToolMeanwhile) {
+    finishCheckup(*this);
+    const Vec2 icon = centreOf(iconOf(Tool::Thermometer));
+    tap("next.png");
+    const double tapped = time();
+    wait(0.2);
+    down(icon);
+    EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
+    up(icon);
+    waitTill(tapped + 0.5 - kMargin);
+    EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{470, 348}));
+    waitTill(tapped + 0.5 + kMargin);
+    EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
 }
 
 TEST_F(Checkup, ATaskDoneAgainBringsNoSecondFinale) {

@@ -77,14 +77,21 @@ TEST_F(Checkup, SyringeAndBandAidGoHomeWhenLetGoAndEachStepIsHeard) {
 }
 
 TEST_F(Checkup, TheSalineCountsDownAndIsResetEvenWhileItsCounterBlinks) {
+    constexpr double kEmptying = 2.875;      // from 115, by one every 0.025 s
+    constexpr double kShownInBlink = 0.375;  // the middle of the first blink's shown half
     for (int visit = 0; visit < 2; ++visit) {
         openCloseUp(*this, Tool::Saline);
         EXPECT_FALSE(sees("P1_MeterBack.png"));
         rubWithSwab(*this, Tool::Saline);
         insertNeedle(*this, Tool::Saline);
+        const double needleIn = timeOf("Saline Time.mp3");
         wait(1);
         EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"([67][0-9]\.0)")));
-        wait(2.2);
+        waitTill(needleIn + kEmptying - kMargin);
+        EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"([1-9]\.0)")));
+        waitTill(needleIn + kEmptying + kMargin);
+        EXPECT_THAT(textsInSight(), Each("0.0")) << "or blinking";
+        waitTill(needleIn + kEmptying + kShownInBlink);
         EXPECT_THAT(textsInSight(), ElementsAre("0.0"));
         tapCloseUpButton();
         wait(3);
@@ -129,6 +136,82 @@ TEST_F(Checkup, HoldingThePumpUntilTheReadingLeavesNothingBehind) {
     const auto needle = look("phase1_Kanto.png").box;
     wait(0.5);
     EXPECT_EQ(look("phase1_Kanto.png").box, needle) << "the lost release must not count as a pump";
+}
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kBurstWait = 0.1;  // from a result to its burst of stars, which is heard
+
+// Seconds from a task's result.
+struct TaskEnd {
+    Tool tool;
+    double shut;          // the close-up has shrunk away
+    double ticked;        // the thumb shows the task's tick
+    double closingSound;  // the close-up's
+    double free;          // the panel gives out a tool again
+};
+
+class CheckupTaskEnd : public Checkup, public WithParamInterface<TaskEnd> {};
+
+INSTANTIATE_TEST_SUITE_P(Checkup, CheckupTaskEnd,
+                         Values(TaskEnd{Tool::Thermometer, 1.6, 1, kNever, 3},
+                                TaskEnd{Tool::Injection, 0.6, 1.5, 2.56, 3.5},
+                                TaskEnd{Tool::Pressure, 3.1, 4, kNever, 6},
+                                TaskEnd{Tool::Saline, 0.6, 1, 0.5, 1.5}));
+
+TEST_P(CheckupTaskEnd, AfterTheResultTheCloseUpShutsTheTickPopsInAndThePanelOpensInTurn) {
+    const TaskEnd& end = GetParam();
+    openCloseUp(*this, end.tool);
+    treat(*this, end.tool);
+    wait(2 * kBurstWait);
+    const double result = timeOf("particle 1.mp3") - kBurstWait;
+
+    std::vector<double> moments;
+    for (const double moment : {end.shut, end.ticked, end.closingSound, end.free}) {
+        if (moment != kNever) moments.insert(moments.end(), {moment - kMargin, moment + kMargin});
+    }
+    std::ranges::sort(moments);
+    const Vec2 icon = centreOf(iconOf(Tool::Thermometer));
+    for (const double after : moments) {
+        waitTill(result + after);
+        // Too near a moment of its own, a change could still be on its way.
+        const auto expectAfter = [after](double moment, bool hasHappened, const char* what) {
+            if (std::abs(after - moment) > kMargin / 2) {
+                EXPECT_EQ(hasHappened, after > moment) << what << after;
+            }
+        };
+        expectAfter(end.shut, !sees(closeUpOf(end.tool)), "shut at ");
+        expectAfter(end.ticked, sees(kTick), "ticked at ");
+        expectAfter(end.closingSound, timesHeard("pop up close.mp3") > 0, "closing sound at ");
+        down(icon);
+        expectAfter(end.free, sees(inHand(Tool::Thermometer)), "free at ");
+        up(icon);
+    }
+}
+
+struct NeedleWork {
+    Tool tool;
+    const char* sound;  // as the needle goes in
+    double seconds;
+    const char* bandAid;
+};
+
+class CheckupNeedleWork : public Checkup, public WithParamInterface<NeedleWork> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Checkup, CheckupNeedleWork,
+    Values(NeedleWork{Tool::Injection, "injection.mp3", 2.5, "phase1_layer2Band-aid-on-hand.png"},
+           NeedleWork{Tool::Saline, "Saline Time.mp3", 5, "phase1_layer4_bandaid-on-hand.png"}));
+
+TEST_P(CheckupNeedleWork, TheBandAidComesOnlyWhenTheNeedleHasDoneItsWork) {
+    const auto& [tool, sound, seconds, bandAid] = GetParam();
+    openCloseUp(*this, tool);
+    rubWithSwab(*this, tool);
+    insertNeedle(*this, tool);
+    const double needleIn = timeOf(sound);
+    waitTill(needleIn + seconds - kMargin);
+    EXPECT_FALSE(sees(bandAid));
+    waitTill(needleIn + seconds + kMargin);
+    EXPECT_TRUE(sees(bandAid));
 }
 
 }  // namespace
