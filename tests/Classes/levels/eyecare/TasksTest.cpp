@@ -6,6 +6,8 @@ namespace {
 
 const std::string kLaserSound = "Laser Gun.mp3";
 constexpr std::string_view kRedness = "Phase4_0001_redEyeRight.png";
+constexpr std::string_view kBulb = "Phase4_Drop_Rubber1.png";
+constexpr std::string_view kThumbTick = "Checklist_thumbRight.png";
 constexpr Vec2 kLeftEye{343, 592};
 constexpr Vec2 kRightEye{427, 596};
 
@@ -64,9 +66,12 @@ TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAndStartsOverWhenReopened) {
     grab(*this, kGlass);
     EXPECT_FALSE(sees("Indication_Hand.png"));
     const Vec2 finger = aimAtGerm(*this, 10, kGlassLens);  // among several
-    move(finger);
-    EXPECT_EQ(barPercent(), 10);
-    wait(0.2);
+    for (const double later : {0.0, 0.13}) {
+        wait(later);
+        move(finger);
+        EXPECT_EQ(barPercent(), 10);
+    }
+    wait(0.1);
     move(finger);
     up(finger);
     EXPECT_EQ(barPercent(), 20);
@@ -74,8 +79,16 @@ TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAndStartsOverWhenReopened) {
     pressBack();
     open(*this, Tool::Magnifier);
     EXPECT_EQ(barPercent(), 0);
-    play(*this, Tool::Magnifier);
-    EXPECT_EQ(barPercent(), 100);
+    Vec2 lens = grab(*this, kGlass);
+    for (int visit = 0; barPercent() < 100; ++visit) {
+        ASSERT_LT(visit, 40);
+        wait(0.25);
+        lens = aimAtGerm(*this, 1 + visit % 10, kGlassLens);
+    }
+    int unfound = 0;
+    for (int number = 1; number <= 10; ++number) unfound += look(germ(number)).opacity == 255;
+    EXPECT_EQ(unfound, 1);  // the tenth germ is not counted: it ends the search
+    up(lens);
     EXPECT_EQ(ticks(), 1);
     EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 1);
 }
@@ -144,6 +157,22 @@ TEST_F(EyeCare, ARepeatedTaskIsCelebratedAgainButTickedOnce) {
     EXPECT_EQ(timesHeard("Santa_laughing.mp3"), 0);
 }
 
+TEST_F(EyeCare, SantaCheersAMomentAfterATaskIsDone) {
+    struct Case {
+        Tool tool;
+        double after;
+    };
+    for (const Case& c : {Case{Tool::Magnifier, 0.15}, Case{Tool::LensColour, 0.5}, Case{Tool::Drops, 0.3}}) {
+        SCOPED_TRACE(iconOf(c.tool));
+        doTask(*this, c.tool);
+        events.clear();
+        wait(c.after - 0.1);
+        EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 0);
+        wait(0.2);
+        EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 1);
+    }
+}
+
 TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
     for (int opening = 0; opening < 2; ++opening) {
         open(*this, Tool::Drops);
@@ -153,11 +182,13 @@ TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
         EXPECT_EQ(look(kRedness).opacity, 255);
         for (const auto& [bottle, redness] :
              {std::pair{"Phase4_Drop_RubberBody2.png", 175}, std::pair{"Phase4_Drop_RubberBody1.png", 100}}) {
-            squeezeDrop(*this);
+            tap(kBulb);
             wait(0.15);
             EXPECT_TRUE(sees("Phase4_Drop_RubberBodyEye-Drop.png"));
-            tap("Phase4_Drop_Rubber2.png");  // too soon for another
-            wait(0.3);
+            EXPECT_TRUE(sees(bottle));
+            wait(0.25);
+            tap(kBulb);  // too soon for another
+            wait(0.2);
             EXPECT_TRUE(sees(bottle));
             EXPECT_EQ(look(kRedness).opacity, redness);
             EXPECT_FALSE(sees("Indication_Hand.png"));
@@ -167,6 +198,12 @@ TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
     }
     EXPECT_EQ(ticks(), 0);
     doTask(*this, Tool::Drops);
+    const engine::Rect button = look(kCloseButton).box;
+    wait(0.9);
+    EXPECT_EQ(look(kCloseButton).box, button);  // the clear eye stays a moment in sight
+    EXPECT_FALSE(sees(kThumbTick));
+    wait(0.2);
+    EXPECT_TRUE(sees(kThumbTick));
     EXPECT_EQ(ticks(), 1);
 }
 
@@ -196,15 +233,47 @@ TEST_F(EyeCare, TheLaserBurnsWhereItsBeamEndsAndHumsOnlyWhileHeld) {
     EXPECT_THAT(soundsPlaying(), Not(Contains(kLaserSound)));
 }
 
-TEST_F(EyeCare, TheLaserWarnsOnceALevelAndItsGermsComeBack) {
+TEST_F(EyeCare, TheLaserWarnsAtTheFifthGermOnceALevelAndItsGermsComeBack) {
+    const std::string warning = "Be very careful.mp3";
     for (const int warnings : {1, 0}) {
         open(*this, Tool::Laser);
         EXPECT_EQ(barPercent(), 0);
         events.clear();
-        play(*this, Tool::Laser);
+        Vec2 finger = grab(*this, kGun);
+        for (int number = 1; number <= 10; ++number) {
+            finger = aimAtGerm(*this, number, kSpark);
+            EXPECT_EQ(timesHeard(warning), barPercent() < 50 ? 0 : warnings) << barPercent();
+        }
+        up(finger);
         EXPECT_EQ(barPercent(), 100);
-        EXPECT_EQ(timesHeard("Be very careful.mp3"), warnings);
+        EXPECT_EQ(timesHeard(warning), warnings);
         EXPECT_THAT(soundsPlaying(), Not(Contains(kLaserSound)));
+    }
+}
+
+TEST_F(EyeCare, TheBottleAndTheGunAnswerOnlyOnceTheirCloseUpHasSettled) {
+    constexpr double kSettling = 1.3;
+    struct Case {
+        Tool tool;
+        std::string_view instrument;
+        std::string answer;
+    };
+    for (const Case& c : {Case{Tool::Drops, kBulb, "Eye drop.mp3"}, Case{Tool::Laser, kGun, kLaserSound}}) {
+        SCOPED_TRACE(c.answer);
+        events.clear();
+        slide(pickUp(*this, c.tool), {400, 560});
+        up({400, 560});
+        const double opened = lastHeard("pop up open.mp3");
+        for (const double moment : {kSettling - 0.1, kSettling + 0.1}) {
+            wait(opened + moment - time());
+            const Vec2 point = centreOf(c.instrument);
+            down(point);
+            move(point + Vec2{0, 20});
+            up(point + Vec2{0, 20});
+            EXPECT_EQ(timesHeard(c.answer), moment < kSettling ? 0 : 1);
+        }
+        waitForInput(*this);
+        pressBack();
     }
 }
 
@@ -230,8 +299,11 @@ TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
         EXPECT_LT((centreOf(kTrialFrame) - eye).length(), 6);
         EXPECT_TRUE(sees("Phase4_numberCheck_Board_1.png"));
         int lens = 1;
-        for (; !tryLens(*this, lens); ++lens)
+        for (; !tryLens(*this, lens); ++lens) {
             EXPECT_TRUE(sees(engine::formatted("Phase4_numberCheck_Board_%d.png", lens)));
+            waitForInput(*this);
+            EXPECT_NEAR(time() - lastHeard("Number Check Glasses put.mp3"), 0.3, kSlack);
+        }
         const auto copies = inSight(testLens(lens));
         ASSERT_EQ(copies.size(), 2);
         EXPECT_LT((copies.front().box.centre() - eye).length(), 6);
@@ -263,7 +335,9 @@ TEST_F(EyeCare, ALensGoesHomeWhenLetGoOrWhenTheTestIsClosed) {
     open(*this, Tool::VisionTest);
     const Vec2 home = centreOf(testLens(5));
     drag(home, {700, 400});
-    wait(0.35);
+    wait(0.15);
+    EXPECT_NE(centreOf(testLens(5)), home);
+    wait(0.2);
     EXPECT_EQ(centreOf(testLens(5)), home);
 
     for (const bool byKey : {true, false}) {
