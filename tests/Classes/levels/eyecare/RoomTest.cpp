@@ -66,6 +66,20 @@ TEST_F(EyeCare, TwoLastTasksInQuickSuccessionGiveOneFinale) {
     EXPECT_EQ(timesHeard("Santa_laughing.mp3"), 1);
 }
 
+TEST_F(EyeCare, TheFinaleLaughsAndTwoSecondsLaterOpensTheChecklistWithABurst) {
+    for (const Tool tool : kAllTools) doTask(*this, tool);
+    events.clear();
+    waitUntil([this] { return timesHeard("Santa_laughing.mp3") == 1; });
+    EXPECT_EQ(santa(), "Laughing");
+    EXPECT_TRUE(sees("next.png"));
+    wait(1.9);
+    EXPECT_FALSE(sees(kChecklist));
+    EXPECT_EQ(timesHeard("particle.mp3"), 0);
+    wait(0.2);
+    EXPECT_TRUE(sees(kChecklist));
+    EXPECT_EQ(timesHeard("particle.mp3"), 1);
+}
+
 TEST_F(EyeCare, SantaAsksForHelpAndTheHandShowsTheWayUntilAToolIsPicked) {
     const std::string plea =
         "There'r seems to be something with my eyes,Can you do a thorough examination.mp3";
@@ -163,6 +177,16 @@ TEST_F(EyeCare, SantaLooksAboutOnlyWhileNoTaskIsOpen) {
     EXPECT_TRUE(stirs());
 }
 
+TEST_F(EyeCare, SantaStirsSixToEightSecondsAfterAToolIsLetGo) {
+    for (int letGo = 0; letGo < 3; ++letGo) {
+        slide(pickUp(*this, Tool::Magnifier), {400, 250});
+        up({400, 250});
+        const double start = time();
+        waitUntil([this] { return santa() != "Idle_EB"; });
+        EXPECT_NEAR(time() - start, 7, 1 + kSlack);
+    }
+}
+
 TEST_F(EyeCare, TheOpenChecklistTakesEveryTouchAndTheBackKeyShutsItBeforeLeaving) {
     tap(kThumb);
     wait(0.8);
@@ -189,6 +213,15 @@ TEST_F(EyeCare, DrummingOnTheChecklistsCloseButtonDoesNotWearItAway) {
     tap(kThumb);
     wait(0.8);
     EXPECT_EQ(look("Close-Button.png").box, button);
+}
+
+TEST_F(EyeCare, TheBackKeyLeavesWithoutLettingSantaFinish) {
+    wait(0.5);
+    ASSERT_FALSE(soundsPlaying().empty());
+    pressBack();
+    EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
+    wait(1.6);
+    EXPECT_TRUE(isAtLevelSelect());
 }
 
 TEST_F(EyeCare, TheMenuButtonLeavesOnce) {
