@@ -26,11 +26,11 @@ protected:
     Color pixelAt(Vec2 point) { return pixelOf(screenshot(), point); }
 
     // How many pixels of the area are mostly of this colour.
-    static int count(const Image& image, const Rect& area, Color colour) {
+    static int count(const Image& image, const Rect& area, Color colour, int tolerance = 50) {
         int found = 0;
         for (float y = area.bottom + 0.5f; y < area.top; ++y) {
             for (float x = area.left + 0.5f; x < area.right; ++x)
-                found += testing::Value(pixelOf(image, {x, y}), IsColor(colour, 50));
+                found += testing::Value(pixelOf(image, {x, y}), IsColor(colour, tolerance));
         }
         return found;
     }
@@ -211,4 +211,21 @@ TEST_F(Painting, NothingIsPaintedUnderAPopupOrOnceThePaintingIsOver) {
     lineAcross(500);
     EXPECT_EQ(count(screenshot(), {340, 0, 360, 900}, kLevel), 20 * 900);
     EXPECT_EQ(timesPlayed("Color Pencil.mp3"), 0);
+}
+
+// A swatch is a picture of its own, not tinted from the tables that the pen paints with.
+TEST_F(Painting, EachTwoColourSwatchPaintsTheTwoColoursItShows) {
+    constexpr int kSwatches = 24;
+    choosePen(*this, Pen::TwoColour);
+    const Image grid = screenshot();
+    for (int swatch = 1; swatch <= kSwatches; ++swatch) {
+        const Rect shown = look(pellinwick::getFormatedString("TwoColor_Color_%d.png", swatch)).box;
+        chooseColour(*this, swatch);
+        const Vec2 middle{130 + 160.0f * static_cast<float>((swatch - 1) % 4),
+                          300 + 100.0f * static_cast<float>((swatch - 1) / 4)};
+        line(middle - Vec2{30, 0}, middle + Vec2{30, 0});
+        EXPECT_GT(count(grid, shown, pixelAt(middle), 2), 50) << "inner line of " << swatch;
+        EXPECT_GT(count(grid, shown, pixelAt(middle + Vec2{0, 4}), 2), 50) << "outer stroke of " << swatch;
+        if (swatch < kSwatches) openTools(*this);
+    }
 }
