@@ -11,6 +11,7 @@ constexpr std::string_view kColourLine = "Choose your favorite color.mp3";
 constexpr std::string_view kStickerLine = "Choose a lovely sticker.mp3";
 constexpr std::string_view kPraise = "HO HO HO,Hope you'r having fun.mp3";
 constexpr std::string_view kKnob = "Paint_SliderButton.png";
+constexpr double kMargin = 0.05;  // either side of a wait
 
 using StudioEntry = StudioTest;
 
@@ -70,8 +71,9 @@ TEST_F(StudioEntry, TheBarComesFirstAndIsDeadUntilTheToolsHaveComeAndGone) {
 
     tap(placeOf(*this, BarButton::Stickers));
     tap("next.png");
+    wait(0.5);
     pressBack();
-    wait(0.8);
+    wait(0.3);
     EXPECT_FALSE(seesToolPopup(*this));
     wait(0.15);
     EXPECT_TRUE(seesToolPopup(*this));
@@ -182,8 +184,16 @@ TEST_F(Choosing, AChalkColourLightsUpUnderTheFinger) {
 }
 
 TEST_F(Choosing, APopupThatIsStillMovingTakesNoPick) {
-    closeStudioPopup(*this);
+    tap("Close-Button.png");
+    wait(0.5);
+    EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
+    wait(0.15);
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "pop up close.mp3"));
+    wait(0.25);
+    EXPECT_TRUE(seesToolPopup(*this));
+    wait(0.2);
+    EXPECT_FALSE(seesToolPopup(*this));
+    wait(0.25);
     for (const BarButton button : {BarButton::Tools, BarButton::Stickers}) {
         tap(placeOf(*this, button));
         tap(gridCell(*this, 5));
@@ -242,8 +252,14 @@ TEST_F(Choosing, TheBackKeyDoesNotSilenceTheVoiceForGood) {
 }
 
 TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
+    struct Case {
+        const char* sound;
+        double gate;
+        int repeats;
+    };
     chooseBrush(*this, Pen::Chalk);
-    for (const auto& [sound, repeats] : {std::pair{"Color Pencil.mp3", 2}, {"Eraser_Sfx.mp3", 5}}) {
+    for (const auto& [sound, gate, repeats] :
+         {Case{"Color Pencil.mp3", 2.85, 2}, Case{"Eraser_Sfx.mp3", 0.7, 5}}) {
         const auto buttonsInSight = [&] {
             return std::ranges::count_if(
                 std::array{"paint_bottombackBtn.png", "Paint_ChalkThumb1.png", "paint_stickerThumb1.png",
@@ -251,7 +267,15 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
                 [&](const char* image) { return sees(image); });
         };
         down({300, 500});
-        for (const double end = time() + 3; time() < end;) move({301, 500});
+        const double start = time();
+        const auto rubUntil = [&](double seconds) {
+            while (time() < start + seconds) move({301, 500});
+        };
+        rubUntil(gate - kMargin);
+        EXPECT_EQ(timesPlayed(sound), 1);
+        rubUntil(gate + kMargin);
+        EXPECT_EQ(timesPlayed(sound), 2);
+        rubUntil(3);
         EXPECT_EQ(timesPlayed(sound), repeats);
         EXPECT_EQ(buttonsInSight(), 0);
         up({301, 500});

@@ -51,8 +51,11 @@ TEST_F(LeavingTheStudio, NextTradesTheBarForTheShareButtonAndEachLocksInput) {
     tap("next.png");
     EXPECT_EQ(look("next.png").opacity, 140);
     EXPECT_FALSE(sees("paint_bottombackBtn.png"));
-    wait(0.85);
+    wait(0.4);
+    EXPECT_TRUE(sees("next.png"));
+    wait(0.15);
     EXPECT_FALSE(sees("next.png"));
+    wait(0.3);
     tap(share);
     EXPECT_THAT(hostCalls(), IsEmpty());
     wait(0.15);
