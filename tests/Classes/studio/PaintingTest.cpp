@@ -188,6 +188,11 @@ TEST_F(Painting, EachTapStampsTheChosenStickerUnderTheFingerAndMovesPaintNothing
         for (float x = 50; x < 700; x += 10)
             ASSERT_THAT(pixelOf(stamped, {x, y}), IsColor(pixelOf(expected, {x, y}), 2)) << x << ", " << y;
     }
+
+    openTools(*this);
+    closeStudioPopup(*this);
+    tap(Vec2{500, 400});
+    EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 2) << "opening the tools puts the stickers away";
 }
 
 TEST_F(Painting, PaintLandsUnderTheFingerWithABanner) {
@@ -206,11 +211,17 @@ TEST_F(Painting, NothingIsPaintedUnderAPopupOrOnceThePaintingIsOver) {
     line({100, 190}, {600, 900});
     EXPECT_TRUE(sees("menu.png"));
     wait(1);
+    tap(placeOf(*this, BarButton::Stickers));
+    wait(0.55);
+    tap(gridCell(*this, 5));
+    tap(Vec2{700, 300});
+    wait(1.05);
     tap("next.png");
     wait(1);
     lineAcross(500);
     EXPECT_EQ(count(screenshot(), {340, 0, 360, 900}, kLevel), 20 * 900);
     EXPECT_EQ(timesPlayed("Color Pencil.mp3"), 0);
+    EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 0);
 }
 
 // A swatch is a picture of its own, not tinted from the tables that the pen paints with.
