@@ -244,6 +244,25 @@ TEST_F(Choosing, TheEraserSpeaksOneOfTwoLinesWheneverTheVoiceIsFree) {
     EXPECT_THAT(timesPlayed("Eraser.mp3"), testing::AllOf(testing::Gt(0), testing::Lt(12)));
 }
 
+TEST_F(Choosing, AStickerOrTheEraserAnswersWithATapAndPutsThePenOnTheBarAside) {
+    const auto penOnBar = [&] { return inSight("Paint_PencilThumb1.png").front().box.width(); };
+    closeStudioPopup(*this);
+    const float inHand = penOnBar();
+
+    events.clear();
+    chooseSticker(*this, 2);
+    EXPECT_EQ(timesPlayed("Tap Button.mp3"), 2) << "one to open, one to choose";
+    EXPECT_NEAR(penOnBar() / inHand, 0.8, 0.01);
+    openTools(*this);
+    EXPECT_NEAR(penOnBar() / inHand, 1, 0.01);
+    closeStudioPopup(*this);
+
+    events.clear();
+    chooseEraser(*this);
+    EXPECT_EQ(timesPlayed("Tap Button.mp3"), 1);
+    EXPECT_NEAR(penOnBar() / inHand, 0.8, 0.01);
+}
+
 TEST_F(Choosing, TheBackKeyDoesNotSilenceTheVoiceForGood) {
     pressBack();
     wait(3);
