@@ -244,22 +244,50 @@ TEST_F(Choosing, TheEraserSpeaksOneOfTwoLinesWheneverTheVoiceIsFree) {
     EXPECT_THAT(timesPlayed("Eraser.mp3"), testing::AllOf(testing::Gt(0), testing::Lt(12)));
 }
 
-TEST_F(Choosing, AStickerOrTheEraserAnswersWithATapAndPutsThePenOnTheBarAside) {
+TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
+    struct Step {
+        const char* button;
+        std::function<void()> press;
+    };
+    const auto openStickers = [&] {
+        tap(placeOf(*this, BarButton::Stickers));
+        wait(0.55);
+    };
+    const std::array steps{
+        Step{"a pen", [&] { choosePen(*this, Pen::Highlighter); }},
+        Step{"a colour", [&] { chooseColour(*this, 3); }},
+        Step{"the tools", [&] { openTools(*this); }},
+        Step{"the rainbow pen", [&] { choosePen(*this, Pen::Rainbow); }},
+        Step{"its colour", [&] { chooseColour(*this, 1); }},
+        Step{"the tools again", [&] { openTools(*this); }},
+        Step{"their close button", [&] { closeStudioPopup(*this); }},
+        Step{"the stickers", openStickers},
+        Step{"their close button", [&] { closeStudioPopup(*this); }},
+        Step{"the stickers again", openStickers},
+        Step{"a sticker",
+             [&] {
+                 tap(gridCell(*this, 2));
+                 wait(1.05);
+             }},
+        Step{"the eraser", [&] { chooseEraser(*this); }},
+        Step{"the menu", [&] { tap("menu.png"); }},
+    };
+    for (const auto& [button, press] : steps) {
+        events.clear();
+        press();
+        EXPECT_EQ(timesPlayed("Tap Button.mp3"), 1) << button;
+    }
+}
+
+TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAside) {
     const auto penOnBar = [&] { return inSight("Paint_PencilThumb1.png").front().box.width(); };
     closeStudioPopup(*this);
     const float inHand = penOnBar();
-
-    events.clear();
     chooseSticker(*this, 2);
-    EXPECT_EQ(timesPlayed("Tap Button.mp3"), 2) << "one to open, one to choose";
     EXPECT_NEAR(penOnBar() / inHand, 0.8, 0.01);
     openTools(*this);
     EXPECT_NEAR(penOnBar() / inHand, 1, 0.01);
-    closeStudioPopup(*this);
-
-    events.clear();
     chooseEraser(*this);
-    EXPECT_EQ(timesPlayed("Tap Button.mp3"), 1);
     EXPECT_NEAR(penOnBar() / inHand, 0.8, 0.01);
 }
 
