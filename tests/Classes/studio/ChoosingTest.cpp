@@ -120,6 +120,14 @@ TEST_F(Choosing, EachToolShowsItsNameAndItsColoursAndGoesOnTheBar) {
     }
 }
 
+TEST_F(Choosing, ThePencilHighlighterAndChalkShowTheSameTwentyFourColours) {
+    const std::vector<Color> pencil = tintsOf("Paint_pencil_Thumb.png");
+    ASSERT_EQ(pencil.size(), 24u);
+    for (const Color colour : pencil) EXPECT_EQ(std::ranges::count(pencil, colour), 1);
+    EXPECT_EQ(tintsOf("Paint_sketch_thumb.png"), pencil);
+    EXPECT_EQ(tintsOf("Paint_chalkthumb.png"), pencil);
+}
+
 TEST_F(Choosing, EachToolRemembersItsColourAndItsSize) {
     dragSizeKnob(*this, 305);
     chooseColour(*this, 7);
