@@ -75,6 +75,7 @@ TEST_F(StudioEntry, TheBarComesFirstAndIsDeadUntilTheToolsHaveComeAndGone) {
     pressBack();
     wait(0.3);
     EXPECT_FALSE(seesToolPopup(*this));
+    EXPECT_THAT(soundsPlayed(), Contains("It's Painting Time.mp3").Times(0));
     wait(0.15);
     EXPECT_TRUE(seesToolPopup(*this));
     EXPECT_THAT(soundsPlayed(),
