@@ -98,6 +98,14 @@ TEST_F(Painting, InnerLinesStayOverTheirOuterStrokeUntilTheColourChanges) {
     lineAcross(570);
     EXPECT_THAT(thickness(570, kBrick), Between(30, 34));  // (1.19 - 0.5) times 48
 
+    auto* reference = make<RenderTexture>(kDesignSize);
+    reference->clear(kLevel);
+    reference->paint({pellinwick::createSprite(reference, "Paint_Stickers8.png", {450, 570})});
+    const Color sticker = pixelOf(reference->toImage(), {450, 570});
+    chooseSticker(*this, 8);
+    tap(Vec2{450, 570});
+    EXPECT_EQ(pixelAt({450, 570}), sticker) << "a sticker lands on top";
+
     chooseBrush(*this, Pen::Pencil, 7);
     line({300, 500}, {300, 650});
     EXPECT_EQ(pixelAt({300, 570}), kSky);
