@@ -8,6 +8,7 @@ using namespace engine;
 using namespace testing;
 
 constexpr Vec2 kEmptyWall{384, 900};
+constexpr double kPressSeconds = 0.35;  // a button gives before it acts
 
 INSTANTIATE_TEST_SUITE_P(, WoundCareTask, ValuesIn(kTasks), PrintToStringParamName());
 
@@ -15,6 +16,10 @@ TEST_P(WoundCareTask, AsTheLastOneLeadsThroughTheFinaleIntoTheStudio) {
     finishAllBut(GetParam());
     EXPECT_EQ(tasksCounted(), 4);
     EXPECT_FALSE(sees("next.png"));
+    const auto sights = tree();
+    tap(std::ranges::find(sights, "next.png", &replay::Sight::name)->box.centre());  // not there yet
+    wait(1.2);
+    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
 
     finishTask(*this, GetParam());
     wait(1);
@@ -59,6 +64,9 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgain) {
     EXPECT_EQ(timesPlayed("Santa_Happy.mp3"), task == Task::Swab ? 3 : 1);
     EXPECT_EQ(timesPlayed("I am feeling much better.mp3"), task == Task::Ice);
     EXPECT_EQ(timesPlayed("I feel good now.mp3"), task == Task::Ointment);
+    for (const auto* line :
+         {"Tap on the green button again and again.mp3", "Keep on taping on the green button.mp3"})
+        EXPECT_LE(timesPlayed(line), 1);
 }
 
 TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
@@ -77,6 +85,23 @@ TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
     EXPECT_TRUE(sees("menu.png") && sees("Checklist_Thumb.png"));
     wait(1);
     EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("RoundIndication.png"));
+}
+
+TEST_P(WoundCareTask, HoldsTouchesWhileItsCloseUpArrivesAndPointsOnAfterItLeaves) {
+    constexpr double kTouchesBack = 1.5;
+    constexpr double kHandAfterClosing = kPressSeconds + 1 + 1.5;
+    bringTool(*this, GetParam());
+    wait(kTouchesBack - 0.1);
+    EXPECT_FALSE(respondsToTouch());
+    wait(0.2);
+    EXPECT_TRUE(respondsToTouch());
+    wait(1);  // that tap's own call for a hand has passed
+
+    tap("Close-Button.png");
+    wait(kHandAfterClosing - 0.15);
+    EXPECT_FALSE(sees("Indication_Hand.png"));
+    wait(0.3);
+    EXPECT_TRUE(sees("Indication_Hand.png"));
 }
 
 TEST_F(WoundCare, AnnouncesItselfAndSantaExplainsEachToolOnce) {
@@ -150,7 +175,9 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
     treatOpenWound(*this, Task::Ice);
     waitUntil([this] { return tasksCounted() == 5; });
     events.clear();
-    wait(1.1);
+    wait(0.9);
+    EXPECT_THAT(soundsPlayed(), IsEmpty());
+    wait(0.2);
     EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3"));
     events.clear();
     wait(0.2);
@@ -173,9 +200,11 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
 
     tugThorn(*this, 1);
     EXPECT_FALSE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
-    wait(3);
+    wait(2.4);
+    EXPECT_EQ(timesPlayed("particle 1.mp3"), 1);  // under the lens
+    wait(0.4);
     EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
-    EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);  // under the lens, then on the patient
+    EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);  // then on the patient, once the close-up has gone
     EXPECT_EQ(tasksCounted(), 0);
 }
 
@@ -187,8 +216,9 @@ TEST_F(WoundCare, IceFadesTheBruiseInTwentyRubsAndTheNextEndsIt) {
     move({740, 60});  // a miss
     for (int rub = 0; rub < 20; ++rub) {
         move(onBruise);
+        wait(0.15);
         move(onBruise);  // too soon to count
-        wait(0.2);
+        wait(0.1);
     }
     EXPECT_EQ(look("P2_Tool2Scrtach.png").opacity, 55);
     move(onBruise);
@@ -223,16 +253,21 @@ TEST_F(WoundCare, ANewWipeOwesNothingToTheLastStrokeOfTheOneBefore) {
 }
 
 TEST_F(WoundCare, EachCutWearsTheBandageChosenForIt) {
-    const std::array<std::tuple<Task, int, std::string_view>, 4> choices{{
-        {Task::Bandages, 12, "P2_SantaBanded12.png"},
-        {Task::Swab, 7, "P2_OnbodyBande7.png"},
-        {Task::Bandages, 2, "P2_SantaBanded2.png"},
-        {Task::Swab, 3, "P2_OnbodyBande3.png"},
+    // The plasters on the patient are long; those of the cleaned cuts square.
+    const std::array<std::tuple<Task, int, std::string_view, bool>, 4> choices{{
+        {Task::Bandages, 12, "P2_SantaBanded12.png", true},
+        {Task::Swab, 7, "P2_OnbodyBande7.png", false},
+        {Task::Bandages, 2, "P2_SantaBanded2.png", false},
+        {Task::Swab, 3, "P2_OnbodyBande3.png", false},
     }};
-    for (const auto& [task, design, bandage] : choices) {
+    for (const auto& [task, design, bandage, isUpright] : choices) {
         const Vec2 cut = woundsLeft(*this, task).at(0);
+        events.clear();
         treatWound(*this, task, design);
-        EXPECT_THAT(centreOf(bandage), IsNear(cut, 15));
+        const Rect box = look(bandage).box;
+        EXPECT_THAT(box.centre(), IsNear(cut, 15));
+        EXPECT_EQ(box.height() > box.width(), isUpright) << bandage;
+        EXPECT_EQ(timesPlayed("Tape apply.mp3"), task == Task::Bandages ? 2 : 1);  // on touching, on sticking
     }
 
     // Without a choice the last one is not used again, and a cleaned cut has to be cleaned once more.
