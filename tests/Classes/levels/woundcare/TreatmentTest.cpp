@@ -64,6 +64,10 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgain) {
     EXPECT_EQ(timesPlayed("Santa_Happy.mp3"), task == Task::Swab ? 3 : 1);
     EXPECT_EQ(timesPlayed("I am feeling much better.mp3"), task == Task::Ice);
     EXPECT_EQ(timesPlayed("I feel good now.mp3"), task == Task::Ointment);
+    wait(1);
+    const std::string mood = look("5Santa.json").animation;
+    down(centreOf(toolOf(task)));
+    EXPECT_EQ(look("5Santa.json").animation, mood) << "no flinching at a tool he is done with";
     for (const auto* line :
          {"Tap on the green button again and again.mp3", "Keep on taping on the green button.mp3"})
         EXPECT_LE(timesPlayed(line), 1);
@@ -191,12 +195,16 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
     EXPECT_THAT(soundsPlaying(), Contains(HasSubstr("green button")));
     events.clear();
 
-    tugThorn(*this, 19);
+    constexpr auto kPainCry = "^(Aa|Aw|Be careful)";
+    tugThorn(*this, 1);
+    wait(0.6);
+    EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex(kPainCry)));
+    tugThorn(*this, 18);
     tap("P2_TapButton.png");  // still giving under the last one
     wait(2);
     EXPECT_FALSE(sees("Indication_Hand.png"));
     EXPECT_TRUE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
-    EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex("^(Aa|Aw|Be careful)")).Times(AnyOf(1, 2)));
+    EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex(kPainCry)).Times(AnyOf(1, 2)));
 
     tugThorn(*this, 1);
     EXPECT_FALSE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
@@ -216,7 +224,7 @@ TEST_F(WoundCare, IceFadesTheBruiseInTwentyRubsAndTheNextEndsIt) {
     move({740, 60});  // a miss
     for (int rub = 0; rub < 20; ++rub) {
         move(onBruise);
-        wait(0.15);
+        wait(0.12);
         move(onBruise);  // too soon to count
         wait(0.1);
     }
