@@ -51,6 +51,7 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgain) {
             tugThorn(*this, 19);
         } else if (task != Task::Bandages) {
             ASSERT_FALSE(scribble(*this, task, 0.1f));
+            EXPECT_EQ(sees("P2_Tool5RedIndication.png"), task == Task::Swab);  // still to be cleaned
         }
         byBackKey ? pressBack() : tap("Close-Button.png");
         wait(3.1);
@@ -96,6 +97,7 @@ TEST_P(WoundCareTask, HoldsTouchesWhileItsCloseUpArrivesAndPointsOnAfterItLeaves
     constexpr double kHandAfterClosing = kPressSeconds + 1 + 1.5;
     bringTool(*this, GetParam());
     wait(kTouchesBack - 0.1);
+    EXPECT_THAT(inSight("Indication_Hand.png"), SizeIs(GetParam() == Task::Bandages ? 0 : 1));
     EXPECT_FALSE(respondsToTouch());
     wait(0.2);
     EXPECT_TRUE(respondsToTouch());
@@ -247,6 +249,15 @@ TEST_F(WoundCare, OneScribbleFinishesTheOintmentAndTheSwab) {
     EXPECT_TRUE(scribble(*this, Task::Swab));
     EXPECT_EQ(probesWiped(), 100);
     EXPECT_THAT(soundsPlayed(), IsSupersetOf({"Use that swab.mp3", "Cotton rub.mp3"}));
+}
+
+TEST_F(WoundCare, SantaRelaxesOnceAboutHalfwayThroughTheOintment) {
+    openWound(*this, Task::Ointment);
+    for (const auto& [share, relaxed] : {std::pair{0.2f, 0}, {0.5f, 1}, {1.0f, 1}}) {
+        scribble(*this, Task::Ointment, share);
+        EXPECT_EQ(timesPlayed("I feel relax.mp3"), relaxed) << probesWiped() << " probes wiped";
+        wait(0.2);  // the tube is back under the lens
+    }
 }
 
 TEST_F(WoundCare, ANewWipeOwesNothingToTheLastStrokeOfTheOneBefore) {
