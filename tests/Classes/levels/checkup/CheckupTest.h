@@ -31,13 +31,6 @@ protected:
     long timesHeard(std::string_view file) { return std::ranges::count(soundsPlayed(), file); }
     void tapCloseUpButton() { tap(inWindow({630, 828})); }
 
-    // When a sound was last heard.
-    double timeOf(std::string_view sound) const {
-        for (auto event = events.rbegin(); event != events.rend(); ++event) {
-            if (event->subject == sound) return event->time;
-        }
-        throw std::runtime_error(std::string(sound) + " has not been heard");
-    }
     void waitTill(double moment) { wait(moment - time()); }
 
     // Leaves `last` at the moment of its result.

@@ -36,11 +36,11 @@ TEST_F(Checkup, TheGreetingAndEachPickUpLineKeepOtherLinesQuietUntilTheyAreOver)
     EXPECT_THAT(soundsPlayed(), Contains(StartsWith("Ho Ho,Christmas")));
     up(pickUp(*this, Tool::Injection));
     EXPECT_EQ(timesHeard("Give me an injection.mp3"), 0);
-    waitTill(timeOf(kGreeting) + 8.1 - kClear);
+    waitTill(lastHeard(kGreeting) + 8.1 - kClear);
     up(pickUp(*this, Tool::Injection));
     EXPECT_EQ(timesHeard("Give me an injection.mp3"), 0);
 
-    waitTill(timeOf(kGreeting) + 8.1 + kClear);
+    waitTill(lastHeard(kGreeting) + 8.1 + kClear);
     const char* salineLine = "Time to give me the Saline.mp3";
     for (const auto& [tool, line, seconds] :
          {std::tuple{Tool::Saline, salineLine, double{engine::audio().duration(salineLine)}},
@@ -48,7 +48,7 @@ TEST_F(Checkup, TheGreetingAndEachPickUpLineKeepOtherLinesQuietUntilTheyAreOver)
           {Tool::Injection, "Give me an injection.mp3", 1.87},
           {Tool::Pressure, "Can you check my blood pressure.mp3", 2.16}}) {
         up(pickUp(*this, tool));
-        const double said = timeOf(line);
+        const double said = lastHeard(line);
         up(pickUp(*this, tool));
         waitTill(said + seconds - kClear);
         up(pickUp(*this, tool));
@@ -56,7 +56,7 @@ TEST_F(Checkup, TheGreetingAndEachPickUpLineKeepOtherLinesQuietUntilTheyAreOver)
         waitTill(said + seconds + kClear);
         up(pickUp(*this, tool));
         EXPECT_EQ(timesHeard(line), 2) << line;
-        waitTill(timeOf(line) + seconds + kClear);
+        waitTill(lastHeard(line) + seconds + kClear);
     }
 }
 

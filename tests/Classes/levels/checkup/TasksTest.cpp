@@ -84,7 +84,7 @@ TEST_F(Checkup, TheSalineCountsDownAndIsResetEvenWhileItsCounterBlinks) {
         EXPECT_FALSE(sees("P1_MeterBack.png"));
         rubWithSwab(*this, Tool::Saline);
         insertNeedle(*this, Tool::Saline);
-        const double needleIn = timeOf("Saline Time.mp3");
+        const double needleIn = lastHeard("Saline Time.mp3");
         wait(1);
         EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"([67][0-9]\.0)")));
         waitTill(needleIn + kEmptying - kMargin);
@@ -163,7 +163,7 @@ TEST_P(CheckupTaskEnd, AfterTheResultTheCloseUpShutsTheTickPopsInAndThePanelOpen
     openCloseUp(*this, end.tool);
     treat(*this, end.tool);
     wait(2 * kBurstWait);
-    const double result = timeOf("particle 1.mp3") - kBurstWait;
+    const double result = lastHeard("particle 1.mp3") - kBurstWait;
 
     std::vector<double> moments;
     for (const double moment : {end.shut, end.ticked, end.closingSound, end.free}) {
@@ -207,7 +207,7 @@ TEST_P(CheckupNeedleWork, TheBandAidComesOnlyWhenTheNeedleHasDoneItsWork) {
     openCloseUp(*this, tool);
     rubWithSwab(*this, tool);
     insertNeedle(*this, tool);
-    const double needleIn = timeOf(sound);
+    const double needleIn = lastHeard(sound);
     waitTill(needleIn + seconds - kMargin);
     EXPECT_FALSE(sees(bandAid));
     waitTill(needleIn + seconds + kMargin);

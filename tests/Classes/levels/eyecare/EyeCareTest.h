@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ranges>
-
 #include "engine/scene/ProgressBar.h"
 #include "tests/play/GameTest.h"
 #include "tools/player/EyeCareMoves.h"
@@ -40,12 +38,6 @@ protected:
     static constexpr double kSlack = 3 * kFrame;
 
     long timesHeard(const std::string& sound) const { return std::ranges::count(soundsPlayed(), sound); }
-    double lastHeard(const std::string& sound) const {
-        for (const replay::Event& event : events | std::views::reverse) {
-            if (event.kind == replay::Event::Kind::Effect && event.subject == sound) return event.time;
-        }
-        throw std::runtime_error(sound + " was never heard");
-    }
     std::string santa() { return look("5Santa.json").animation; }
 
     // Once they have landed.

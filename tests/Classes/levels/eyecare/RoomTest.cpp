@@ -1,4 +1,3 @@
-#include "engine/skeleton/Skeleton.h"
 #include "tests/Classes/levels/eyecare/EyeCareTest.h"
 
 namespace eyecare {
@@ -165,12 +164,12 @@ TEST_F(EyeCare, AToolIsAnnouncedOnceAndFliesHomeWhenLetGo) {
 }
 
 TEST_F(EyeCare, SantasFaceTurnsTowardsAHeldToolAndBackWhenItIsLetGo) {
-    engine::Skeleton& patient = *nodesOf<engine::Skeleton>().back();  // drawn after his shadow
-    engine::Bone& face = *patient.findBone("Face_Devloper");
+    engine::Skeleton& santa = patient();
+    engine::Bone& face = *santa.findBone("Face_Devloper");
     waitForInput(*this);
     const Vec2 facing = face.worldPosition();
     pickUp(*this, Tool::Magnifier);
-    move(patient.toWindow().apply(facing + Vec2{250, 0}));
+    move(santa.toWindow().apply(facing + Vec2{250, 0}));
     EXPECT_THAT(face.local.position, IsNear(Vec2{-500, -12.5f}, 0.01));
     up({400, 250});
     EXPECT_EQ(face.local.position, face.setup().position);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/skeleton/Skeleton.h"
 #include "tests/play/GameTest.h"
 #include "tools/player/WoundCareMoves.h"
 
@@ -28,15 +27,6 @@ protected:
     }
     auto tasksCounted() const { return timesLogged("levelcompleteCheck"); }
     auto probesWiped() const { return timesLogged("tool4dumycount"); }
-
-    // Drawn after his shadow.
-    static engine::Skeleton& patient() {
-        engine::Skeleton* last = nullptr;
-        engine::director().runningScene()->forEachInDrawingOrder([&](engine::Node& node) {
-            if (auto* skeleton = dynamic_cast<engine::Skeleton*>(&node)) last = skeleton;
-        });
-        return *last;
-    }
 
     bool respondsToTouch() {
         const auto before = timesLogged("Vec2");

@@ -68,13 +68,7 @@ protected:
     std::string mood() { return look("5Santa.json").animation; }
 
     // How far the face has turned to the right, in the rig's units.
-    static float faceTurn() {
-        Skeleton* patient = nullptr;  // drawn after his shadow
-        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-            if (auto* skeleton = dynamic_cast<Skeleton*>(&node)) patient = skeleton;
-        });
-        return -patient->findBone("Face_Devloper")->local.position.y;
-    }
+    static float faceTurn() { return -patient().findBone("Face_Devloper")->local.position.y; }
 };
 
 class XrayOfEachBone : public Xray, public WithParamInterface<int> {};
