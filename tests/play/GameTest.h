@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "engine/skeleton/Skeleton.h"
 #include "tests/support/EngineTest.h"
 #include "tools/player/Child.h"
@@ -18,6 +20,30 @@ protected:
         throw std::runtime_error(std::string(sound) + " has not been heard");
     }
 
+    // Either side of a moment that a test pins: six frames, clear of the frame it falls in.
+    static constexpr double kMargin = 0.1;
+
+    void waitTill(double moment) { wait(moment - time()); }
+
+    // Not yet, now: `before` runs just before `moment`, and `after` just after it.
+    void eitherSideOf(double moment, const std::function<void()>& before, const std::function<void()>& after,
+                      std::source_location where = std::source_location::current()) {
+        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "either side");
+        if (time() > moment - kMargin) ADD_FAILURE() << "the moment at " << moment << " s was nearly past";
+        waitTill(moment - kMargin);
+        before();
+        waitTill(moment + kMargin);
+        after();
+    }
+
+    // What a child sees or hears comes about at `moment`, and not before.
+    void expectFrom(double moment, const std::function<bool()>& holds, std::string_view what,
+                    std::source_location where = std::source_location::current()) {
+        eitherSideOf(
+            moment, [&] { EXPECT_FALSE(holds()) << what << ", already at " << time() << " s"; },
+            [&] { EXPECT_TRUE(holds()) << what << ", not yet at " << time() << " s"; }, where);
+    }
+
     // Santa on the level's bed, who is drawn after his shadow.
     static engine::Skeleton& patient() {
         engine::Skeleton* last = nullptr;
@@ -26,6 +52,58 @@ protected:
         });
         if (!last) throw std::runtime_error("no patient is on stage");
         return *last;
+    }
+
+    // Where Santa looks: how far his eye pictures have moved, and where his face bone sits.
+    struct Gaze {
+        engine::Vec2 leftEye;
+        engine::Vec2 rightEye;
+        engine::Vec2 face;
+        bool operator==(const Gaze&) const = default;
+        friend void PrintTo(const Gaze& gaze, std::ostream* out) {
+            *out << "eyes shifted by (" << gaze.leftEye.x << ", " << gaze.leftEye.y << ") and ("
+                 << gaze.rightEye.x << ", " << gaze.rightEye.y << "), face at (" << gaze.face.x << ", "
+                 << gaze.face.y << ")";
+        }
+    };
+
+    static Gaze gaze() {
+        engine::Skeleton& santa = patient();
+        const auto shiftOf = [&](std::string_view eye) {
+            const engine::Slot* slot = santa.findSlot(eye);
+            if (!slot || !slot->attachment()) throw std::runtime_error(std::string(eye) + " shows nothing");
+            return slot->attachment()->shift;
+        };
+        return {shiftOf("eye _Ball_L"), shiftOf("eye _Ball_R"), faceBone().local.position};
+    }
+
+    // Eyes in the middle, and the face as the rig has it.
+    static Gaze restingGaze() { return {{}, {}, faceBone().setup().position}; }
+
+    // Where a finger stands level with Santa's face and 250 points to its right, taken before he follows it.
+    static engine::Vec2 besideSantasFace() {
+        return patient().toWindow().apply(faceBone().worldPosition() + engine::Vec2{250, 0});
+    }
+
+    // With a tool in hand: his face turns to `turned` and his eyes to the right while the finger is `beside`
+    // him, and both come back to rest when it lifts at `letGo`.
+    void expectSantaLooksAtTheFingerAndBack(engine::Vec2 beside, engine::Vec2 turned, engine::Vec2 letGo,
+                                            std::source_location where = std::source_location::current()) {
+        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "Santa's gaze");
+        move(beside);
+        const Gaze following = gaze();
+        EXPECT_THAT(following.face, IsNear(turned, 0.01));
+        EXPECT_GT(following.leftEye.x, 0);
+        EXPECT_GT(following.rightEye.x, 0);
+        up(letGo);
+        EXPECT_EQ(gaze(), restingGaze());
+    }
+
+private:
+    static engine::Bone& faceBone() {
+        engine::Bone* face = patient().findBone("Face_Devloper");
+        if (!face) throw std::runtime_error("Santa has no face bone");
+        return *face;
     }
 };
 

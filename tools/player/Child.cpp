@@ -34,6 +34,14 @@ Vec2 Child::centreOf(std::string_view name) {
     return look(name).box.clippedTo(kWindow).centre();
 }
 
+std::string Child::topmostAt(Vec2 point) {
+    std::string topmost;
+    for (const Sight& sight : tree()) {
+        if (canBeSeen(sight) && sight.box.contains(point)) topmost = sight.name;
+    }
+    return topmost;
+}
+
 std::vector<std::string> Child::textsInSight() {
     std::vector<std::string> texts;
     for (const Sight& sight : tree()) {

@@ -16,6 +16,7 @@ public:
     bool sees(std::string_view name) { return !inSight(name).empty(); }
     replay::Sight look(std::string_view name);     // the topmost
     engine::Vec2 centreOf(std::string_view name);  // of its part inside the window
+    std::string topmostAt(engine::Vec2 point);     // the name of what is drawn last there; empty if nothing
     std::vector<std::string> textsInSight();
 
     // Runs frames until the condition holds.

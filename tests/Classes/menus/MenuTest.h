@@ -21,8 +21,6 @@ protected:
         throw std::runtime_error(std::string(name) + " has not happened");
     }
 
-    void waitTill(double moment) { wait(moment - time()); }
-
     // Until everything on the home screen has arrived and takes taps.
     void settleAtHome() {
         wait(4.3);

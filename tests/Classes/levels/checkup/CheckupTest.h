@@ -15,7 +15,6 @@ inline constexpr const char* kChecklist = "CHECKLIST.png";
 inline constexpr const char* kStudio = "paint_bottombackBtn.png";
 inline constexpr const char* kFarewell = "You were a great friend to help me,Merry Christmas.mp3";
 inline constexpr double kGreetingSeconds = 8;
-inline constexpr double kMargin = 0.1;  // either side of a moment, well clear of its frame
 
 MATCHER_P(IsAt, point, "") {
     *result_listener << "at " << arg.x << ", " << arg.y;
@@ -30,8 +29,6 @@ protected:
     std::string animation() { return look("5Santa.json").animation; }
     long timesHeard(std::string_view file) { return std::ranges::count(soundsPlayed(), file); }
     void tapCloseUpButton() { tap(inWindow({630, 828})); }
-
-    void waitTill(double moment) { wait(moment - time()); }
 
     // Leaves `last` at the moment of its result.
     void finishWith(Tool last) {
