@@ -90,6 +90,7 @@ TEST_F(LanguagePopup, CoversTheScreenUntilItIsClosed) {
             SCOPED_TRACE(engine::formatted("%s, by key: %d", button.data(), byKey));
             tap(button);
             wait(0.5);
+            EXPECT_NE(topmostAt(centreOf(covered)), covered);
             events.clear();
             tap(covered);
             drag(centreOf("Language_0.png"), centreOf("Language_1.png"));

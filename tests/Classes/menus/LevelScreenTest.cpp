@@ -34,6 +34,7 @@ TEST_F(LevelSelect, StartsItsMusicAndAsksForAnAdvertisement) {
     EXPECT_THAT(hostCalls(),
                 ElementsAre("sendScreen", "mainScreenFalse", "hideMore", "showMore", "showInterstitialAd"));
     EXPECT_NEAR(timeOf("showInterstitialAd") - timeOf(kLevelSelect), 0.6, kSlack);
+    ASSERT_TRUE(audio().music());
     EXPECT_EQ(audio().music()->file, "level music.mp3");
     EXPECT_TRUE(audio().music()->loop);
     EXPECT_THAT(soundsPlaying(), IsEmpty());
@@ -48,6 +49,7 @@ TEST_F(LevelSelect, ACardOrItsNumberBurstsAndThenFadesIntoTheLevel) {
     EXPECT_NEAR(time() - start, 0.5, kSlack);
     waitUntil([this] { return !sees(kFade); });
     EXPECT_NEAR(time() - start, 1.5, kSlack);
+    ASSERT_THAT(screensOpened(), Not(IsEmpty()));
     EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase1");
 }
 
@@ -57,13 +59,16 @@ TEST_F(LevelSelect, TakesTapsOnceTheFadeHasEndedAndTheBackKeyAfterThreeSeconds) 
     waitUntil([this] { return sees(kBack); });
     tap(kBack);
     goToLevelSelect();
-    waitTill(timeOf(kLevelSelect) + 2.9);
-    pressBack();
-    EXPECT_THAT(screensOpened(), ElementsAre(kLevelSelect));
-
-    wait(0.1);
-    pressBack();
-    EXPECT_THAT(logLines(), Contains("Main Keyback called"));
+    eitherSideOf(
+        timeOf(kLevelSelect) + 3,
+        [this] {
+            pressBack();
+            EXPECT_THAT(screensOpened(), ElementsAre(kLevelSelect));
+        },
+        [this] {
+            pressBack();
+            EXPECT_THAT(logLines(), Contains("Main Keyback called"));
+        });
     goToLevelSelect();
     tap(kBack);
     EXPECT_THAT(screensOpened(), ElementsAre(kLevelSelect, kHome, kLevelSelect, kHome));

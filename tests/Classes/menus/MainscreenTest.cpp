@@ -47,17 +47,37 @@ protected:
 TEST_F(Home, ComesAliveStepByStep) {
     wait(0.2);
     const double start = timeOf(kHome);
-    waitTill(start + 1.85);
-    tap(kLanguage);
-    pressBack();
-    EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore",
-                                         "mainScreenTrue", "showMore"));
+    eitherSideOf(
+        start + 2,
+        [this] {
+            tap(kLanguage);
+            pressBack();
+            EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore",
+                                                 "mainScreenTrue", "showMore"));
+        },
+        [this] {
+            tap(kLanguage);
+            EXPECT_TRUE(sees(kPopup));
+            pressBack();
+            EXPECT_FALSE(sees(kPopup));
+        });
     EXPECT_NEAR(timeOf("main music.mp3") - start, 1.5, kSlack);
+    ASSERT_TRUE(audio().music());
     EXPECT_TRUE(audio().music()->loop);
-
-    waitTill(start + 2.95);
     EXPECT_NEAR(timeOf("pellinwick.mp3") - start, 2, kSlack);
-    for (const auto late : {kPlay, kSanta, kBoy}) EXPECT_FALSE(sees(late)) << late;
+
+    const auto expectArrivalAt = [&](double moment, std::initializer_list<std::string_view> names) {
+        eitherSideOf(
+            start + moment,
+            [&] {
+                for (const auto name : names) EXPECT_FALSE(sees(name)) << name;
+            },
+            [&] {
+                for (const auto name : names) EXPECT_TRUE(sees(name)) << name;
+            });
+    };
+    expectArrivalAt(3, {kPlay, kSanta});
+    expectArrivalAt(3.3, {kBoy});
 
     waitTill(start + 3.9);
     for (const auto name : kButtons) {
@@ -139,12 +159,16 @@ TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
         events.clear();
         tap(point);
         EXPECT_THAT(inSight(each.name), Each(Field(&replay::Sight::animation, each.animation)));
-        waitTill(start + each.rest - 0.1);
-        tap(point);
-        EXPECT_THAT(soundsPlayed(), Contains(each.sound).Times(1));
-        wait(0.1);
-        tap(point);
-        EXPECT_THAT(soundsPlayed(), Contains(each.sound).Times(2));
+        eitherSideOf(
+            start + each.rest,
+            [&] {
+                tap(point);
+                EXPECT_THAT(soundsPlayed(), Contains(each.sound).Times(1));
+            },
+            [&] {
+                tap(point);
+                EXPECT_THAT(soundsPlayed(), Contains(each.sound).Times(2));
+            });
     }
 }
 
@@ -153,7 +177,8 @@ TEST_F(Home, SantaAmusesHimselfWhenLeftAloneForSixToEightSeconds) {
         const double start = time();
         events.clear();
         waitUntil([this] { return !soundsPlayed().empty(); });
-        const bool laughs = soundsPlayed().front() == "Santa_laughing.mp3";
+        const std::vector<std::string> sounds = soundsPlayed();
+        const bool laughs = !sounds.empty() && sounds.front() == "Santa_laughing.mp3";
         EXPECT_THAT(
             inSight(kSanta),
             AllOf(SizeIs(2), Each(Field(&replay::Sight::animation, laughs ? "Laughing" : "Lookaround"))));
@@ -257,7 +282,7 @@ TEST_F(Home, AShareHoldsTheScreenForAMoment) {
     settleAtHome();
     const double start = time();
     tap(kShare);
-    waitTill(start + 3);
+    waitTill(start + 2.9);  // in time for the taps to be over before the lock ends
     EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI", "showMore"));
     EXPECT_NEAR(timeOf("showMore") - start, 0.6, kSlack);
     events.clear();
@@ -265,9 +290,13 @@ TEST_F(Home, AShareHoldsTheScreenForAMoment) {
     pressBack();
     EXPECT_THAT(hostCalls(), IsEmpty());
     EXPECT_THAT(soundsPlayed(), Not(Contains("Other button.mp3")));
-    wait(0.05);
-    tap(kLanguage);
-    EXPECT_TRUE(sees(kPopup));
+    expectFrom(
+        start + 3.2,
+        [this] {
+            tap(kLanguage);
+            return sees(kPopup);
+        },
+        "the language popup");
 }
 
 TEST_F(Home, APictureThatCannotBeSavedIsNotShared) {

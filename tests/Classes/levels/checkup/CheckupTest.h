@@ -16,6 +16,11 @@ inline constexpr const char* kStudio = "paint_bottombackBtn.png";
 inline constexpr const char* kFarewell = "You were a great friend to help me,Merry Christmas.mp3";
 inline constexpr double kGreetingSeconds = 8;
 
+inline void PrintTo(Tool tool, std::ostream* out) {
+    constexpr std::array kNames{"Thermometer", "Injection", "Pressure", "Saline"};
+    *out << kNames.at(static_cast<std::size_t>(tool) - 1);
+}
+
 MATCHER_P(IsAt, point, "") {
     *result_listener << "at " << arg.x << ", " << arg.y;
     return (arg - inWindow(point)).length() < 1;

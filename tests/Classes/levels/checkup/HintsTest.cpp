@@ -11,6 +11,7 @@ protected:
     Vec2 fingertip() { return placeOf(kHand) + Vec2{-50, 40}; }
 
     void trace(const Path& path) {
+        if (path.empty()) throw std::runtime_error("the hand showed no way to go");
         down(path.front());
         for (const Vec2 point : path) move(point);
         up(path.back());

@@ -77,11 +77,10 @@ TEST_F(Checkup, BackKeyRightAfterMenuLeavesOnce) {
 }
 
 TEST_F(Checkup, TheMenuButtonLeavesHalfASecondLaterThroughAFadeOfOne) {
+    const double tapped = time();
     tap("menu.png");
-    wait(1.5 - kMargin);
-    EXPECT_FALSE(isAtLevelSelect());
-    wait(2 * kMargin);
-    EXPECT_TRUE(isAtLevelSelect());
+    expectFrom(
+        tapped + 1.5, [this] { return isAtLevelSelect(); }, "at level select");
 }
 
 TEST_F(Checkup, BackKeyShutsTheFinaleChecklistWhenTheInjectionWasLast) {
@@ -110,7 +109,7 @@ TEST_F(Checkup, BackKeyWhileTheChecklistOpensLeavesItInCharge) {
     EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
     pressBack();
     wait(1.5);
-    EXPECT_TRUE(sees(iconOf(Tool::Thermometer)));
+    EXPECT_EQ(topmostAt(centreOf(iconOf(Tool::Thermometer))), iconOf(Tool::Thermometer));
     EXPECT_FALSE(sees(kChecklist));
 }
 
@@ -146,7 +145,7 @@ TEST_F(Checkup, ASecondFingerNeverStrandsTheToolInHand) {
         up(finger);
         wait(0.2);
         EXPECT_FALSE(sees(inHand(Tool::Thermometer)) || sees(kRing)) << what;
-        EXPECT_TRUE(sees(iconOf(Tool::Thermometer))) << what;
+        EXPECT_EQ(topmostAt(centreOf(iconOf(Tool::Thermometer))), iconOf(Tool::Thermometer)) << what;
         if (sees(kChecklist)) shutChecklist(*this);
     }
 }

@@ -22,16 +22,23 @@ TEST_P(CheckupInAnyOrder, EndsWithOneFinaleAfterTheLastTask) {
     shutChecklist(*this);
     EXPECT_EQ(timesHeard(kFarewell), 1);
     EXPECT_THAT(inSight(kTick), SizeIs(4));
-    EXPECT_TRUE(sees("next.png"));
+    EXPECT_EQ(topmostAt(centreOf("next.png")), "next.png");
     EXPECT_FALSE(sees(kHand));
 }
 
-INSTANTIATE_TEST_SUITE_P(Checkup, CheckupInAnyOrder, ValuesIn(allOrders()));
+INSTANTIATE_TEST_SUITE_P(Checkup, CheckupInAnyOrder, ValuesIn(allOrders()), [](const auto& order) {
+    std::string name;
+    for (const Tool tool : order.param) name += PrintToString(tool);
+    return name;
+});
 
 TEST_F(Checkup, TheGreetingAndEachPickUpLineKeepOtherLinesQuietUntilTheyAreOver) {
     constexpr const char* kGreeting =
         "Ho Ho,Christmas is approaching soon,and i am not feeling too well.Can you help me.mp3";
-    constexpr double kClear = 0.15;  // of the 0.2 s for which a tool let go holds up the panel
+    // A tool let go holds up the panel for 0.2 s, so two pick-ups either side of a moment lie further apart
+    // than kMargin on each side would allow.
+    constexpr double kClear = 0.15;
+    ASSERT_THAT(screensOpened(), Not(IsEmpty()));
     EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase1");
     EXPECT_THAT(soundsPlayed(), Contains(StartsWith("Ho Ho,Christmas")));
     up(pickUp(*this, Tool::Injection));
@@ -69,9 +76,11 @@ TEST_F(Checkup, AToolLetGoElsewhereGoesBackAndTheHintReturns) {
          {iconOf(Tool::Injection), {kHand}, {"menu.png"}, {"Checklist_Thumb.png"}})
         EXPECT_FALSE(sees(hidden)) << hidden;
 
+    events.clear();
     up(inWindow({400, 200}));
-    EXPECT_EQ(logLines().back(), "Vec2(POSX*400,POSY*200)");
-    EXPECT_TRUE(sees(iconOf(Tool::Injection)) && sees("menu.png"));
+    EXPECT_THAT(logLines(), ElementsAre("Vec2(POSX*400,POSY*200)"));
+    for (const std::string& back : {iconOf(Tool::Injection), {"menu.png"}})
+        EXPECT_EQ(topmostAt(centreOf(back)), back);
     EXPECT_FALSE(sees(inHand(Tool::Injection)) || sees(kRing));
     wait(2.1);
     EXPECT_TRUE(sees(kHand));
@@ -94,6 +103,36 @@ TEST_F(Checkup, ThePatientReactsOnceInAWhileAndThenWatchesTheTool) {
     waitUntil([this] { return animation() == "Sad"; }, 6);
     pickUp(*this, Tool::Pressure);
     EXPECT_EQ(reactions(), 2);
+}
+
+TEST_F(Checkup, AfterHisReactionSantaTurnsEyesAndFaceToTheToolAndLooksAheadWhenItIsLetGoOrReachesHim) {
+    constexpr Vec2 kTurned{-500, -2.5};
+    // He starts to follow from where the reaction leaves his face, so the finger's place beside it is taken
+    // up to the last frame of the reaction.
+    const auto pickUpAndWaitOutTheReaction = [this] {
+        events.clear();
+        const Vec2 icon = pickUp(*this, Tool::Thermometer);
+        EXPECT_THAT(soundsPlayed(), Contains("Santa_" + animation() + ".mp3"));
+        Vec2 beside;
+        waitUntil([&] {
+            if (animation() == "Idle") return true;
+            beside = besideSantasFace();
+            return false;
+        });
+        slide(icon, beside);
+        return beside;
+    };
+    Vec2 beside = pickUpAndWaitOutTheReaction();
+    expectSantaLooksAtTheFingerAndBack(beside, kTurned, beside);
+
+    wait(5);  // the longest a reaction rests
+    beside = pickUpAndWaitOutTheReaction();
+    EXPECT_THAT(gaze().face, IsNear(kTurned, 0.01));
+    slide(beside, inWindow({501, 566}));
+    ASSERT_TRUE(sees(closeUpOf(Tool::Thermometer)));
+    EXPECT_EQ(gaze(), restingGaze());
+    move(beside);
+    EXPECT_EQ(gaze(), restingGaze()) << "behind the close-up";
 }
 
 TEST_F(Checkup, ThePatientCheersUpSoonAfterTheLastTaskHoweverLongItTook) {
@@ -159,10 +198,14 @@ TEST_F(Checkup, NextClearsTheRoomForTheStudioHalfASecondLaterAndHandsOutNoToolMe
     down(icon);
     EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
     up(icon);
-    waitTill(tapped + 0.5 - kMargin);
-    EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{470, 348}));
-    waitTill(tapped + 0.5 + kMargin);
-    EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
+    eitherSideOf(
+        tapped + 0.5,
+        [&] {
+            EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{470, 348}));
+        },
+        [&] {
+            EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
+        });
 }
 
 TEST_F(Checkup, ATaskDoneAgainBringsNoSecondFinale) {

@@ -87,10 +87,10 @@ TEST_F(Checkup, TheSalineCountsDownAndIsResetEvenWhileItsCounterBlinks) {
         const double needleIn = lastHeard("Saline Time.mp3");
         wait(1);
         EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"([67][0-9]\.0)")));
-        waitTill(needleIn + kEmptying - kMargin);
-        EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"([1-9]\.0)")));
-        waitTill(needleIn + kEmptying + kMargin);
-        EXPECT_THAT(textsInSight(), Each("0.0")) << "or blinking";
+        eitherSideOf(
+            needleIn + kEmptying,
+            [this] { EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"([1-9]\.0)"))); },
+            [this] { EXPECT_THAT(textsInSight(), Each("0.0")) << "or blinking"; });
         waitTill(needleIn + kEmptying + kShownInBlink);
         EXPECT_THAT(textsInSight(), ElementsAre("0.0"));
         tapCloseUpButton();
@@ -122,11 +122,11 @@ TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
 TEST_F(Checkup, HoldingThePumpUntilTheReadingLeavesNothingBehind) {
     openCloseUp(*this, Tool::Pressure);
     pumpUntilCuffSwells(*this);
+    const double reached = time() - 0.1;  // the release that swelled the cuff, which the pumping waits out
     down(placeOf("phase1_Pump-1.png"));
-    wait(0.85);
-    EXPECT_THAT(textsInSight(), IsEmpty()) << "the reading comes 1.1 s after the needle reached it";
-    wait(0.25);
-    EXPECT_THAT(textsInSight(), SizeIs(2));
+    eitherSideOf(
+        reached + 1.1, [this] { EXPECT_THAT(textsInSight(), IsEmpty()) << "the reading comes 1.1 s later"; },
+        [this] { EXPECT_THAT(textsInSight(), SizeIs(2)); });
     wait(0.9);
     EXPECT_FALSE(sees(kHand));
     up({});
@@ -152,11 +152,16 @@ struct TaskEnd {
 
 class CheckupTaskEnd : public Checkup, public WithParamInterface<TaskEnd> {};
 
+void PrintTo(const TaskEnd& end, std::ostream* out) {
+    PrintTo(end.tool, out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Checkup, CheckupTaskEnd,
                          Values(TaskEnd{Tool::Thermometer, 1.6, 1, kNever, 3},
                                 TaskEnd{Tool::Injection, 0.6, 1.5, 2.56, 3.5},
                                 TaskEnd{Tool::Pressure, 3.1, 4, kNever, 6},
-                                TaskEnd{Tool::Saline, 0.6, 1, 0.5, 1.5}));
+                                TaskEnd{Tool::Saline, 0.6, 1, 0.5, 1.5}),
+                         PrintToStringParamName());
 
 TEST_P(CheckupTaskEnd, AfterTheResultTheCloseUpShutsTheTickPopsInAndThePanelOpensInTurn) {
     const TaskEnd& end = GetParam();
@@ -165,26 +170,26 @@ TEST_P(CheckupTaskEnd, AfterTheResultTheCloseUpShutsTheTickPopsInAndThePanelOpen
     wait(2 * kBurstWait);
     const double result = lastHeard("particle 1.mp3") - kBurstWait;
 
-    std::vector<double> moments;
-    for (const double moment : {end.shut, end.ticked, end.closingSound, end.free}) {
-        if (moment != kNever) moments.insert(moments.end(), {moment - kMargin, moment + kMargin});
-    }
-    std::ranges::sort(moments);
+    // Either side of each moment, everything due by then has come about and nothing else has.
     const Vec2 icon = centreOf(iconOf(Tool::Thermometer));
-    for (const double after : moments) {
-        waitTill(result + after);
-        // Too near a moment of its own, a change could still be on its way.
-        const auto expectAfter = [after](double moment, bool hasHappened, const char* what) {
-            if (std::abs(after - moment) > kMargin / 2) {
-                EXPECT_EQ(hasHappened, after > moment) << what << after;
-            }
-        };
-        expectAfter(end.shut, !sees(closeUpOf(end.tool)), "shut at ");
-        expectAfter(end.ticked, sees(kTick), "ticked at ");
-        expectAfter(end.closingSound, timesHeard("pop up close.mp3") > 0, "closing sound at ");
+    const auto expectWhatIsDue = [&] {
+        const double since = time() - result;
+        EXPECT_EQ(!sees(closeUpOf(end.tool)), since > end.shut) << "shut at " << since;
+        EXPECT_EQ(sees(kTick), since > end.ticked) << "ticked at " << since;
         down(icon);
-        expectAfter(end.free, sees(inHand(Tool::Thermometer)), "free at ");
+        EXPECT_EQ(sees(inHand(Tool::Thermometer)), since > end.free) << "free at " << since;
         up(icon);
+    };
+    auto moments = std::to_array({end.shut, end.ticked, end.free});
+    std::ranges::sort(moments);
+    for (const double moment : moments) eitherSideOf(result + moment, expectWhatIsDue, expectWhatIsDue);
+
+    // By when it was heard, since it may come within kMargin of the close-up's shrinking.
+    if (end.closingSound == kNever) {
+        EXPECT_EQ(timesHeard("pop up close.mp3"), 0);
+    } else {
+        EXPECT_EQ(timesHeard("pop up close.mp3"), 1);
+        EXPECT_NEAR(lastHeard("pop up close.mp3") - result, end.closingSound, kMargin);
     }
 }
 
@@ -197,21 +202,24 @@ struct NeedleWork {
 
 class CheckupNeedleWork : public Checkup, public WithParamInterface<NeedleWork> {};
 
+void PrintTo(const NeedleWork& work, std::ostream* out) {
+    PrintTo(work.tool, out);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Checkup, CheckupNeedleWork,
     Values(NeedleWork{Tool::Injection, "injection.mp3", 2.5, "phase1_layer2Band-aid-on-hand.png"},
-           NeedleWork{Tool::Saline, "Saline Time.mp3", 5, "phase1_layer4_bandaid-on-hand.png"}));
+           NeedleWork{Tool::Saline, "Saline Time.mp3", 5, "phase1_layer4_bandaid-on-hand.png"}),
+    PrintToStringParamName());
 
 TEST_P(CheckupNeedleWork, TheBandAidComesOnlyWhenTheNeedleHasDoneItsWork) {
     const auto& [tool, sound, seconds, bandAid] = GetParam();
     openCloseUp(*this, tool);
     rubWithSwab(*this, tool);
     insertNeedle(*this, tool);
-    const double needleIn = lastHeard(sound);
-    waitTill(needleIn + seconds - kMargin);
-    EXPECT_FALSE(sees(bandAid));
-    waitTill(needleIn + seconds + kMargin);
-    EXPECT_TRUE(sees(bandAid));
+    expectFrom(
+        lastHeard(sound) + seconds, [&] { return sees(bandAid) && topmostAt(centreOf(bandAid)) == bandAid; },
+        bandAid);
 }
 
 }  // namespace
