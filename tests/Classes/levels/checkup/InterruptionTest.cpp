@@ -119,7 +119,8 @@ TEST_P(CheckupClosedBy, ThePressureCloseUpReopensWithoutAPickUp) {
     wait(1.6);
     drag(inWindow({400, 358}), inWindow({226, 358}));
     wait(0.2);
-    EXPECT_TRUE(sees(closeUpOf(Tool::Pressure)));
+    ASSERT_TRUE(sees(closeUpOf(Tool::Pressure)));
+    EXPECT_EQ(topmostAt(centreOf("phase1_Kanto.png")), "phase1_Kanto.png");
 }
 
 TEST_F(Checkup, TheChecklistShutsAfterThePressureCloseUpWasLeft) {

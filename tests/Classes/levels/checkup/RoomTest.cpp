@@ -175,7 +175,7 @@ TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
     wait(2.7);
     tap("Close-Button.png");
     wait(0.8);
-    ASSERT_TRUE(sees(kChecklist)) << "the finale holds the checklist up for 3 s";
+    ASSERT_EQ(topmostAt(centreOf(kChecklist)), kChecklist) << "the finale holds the checklist up for 3 s";
     tap(next);
     wait(1);
     EXPECT_FALSE(sees(kStudio));
@@ -185,6 +185,8 @@ TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
     wait(2.5);
     EXPECT_TRUE(sees(kStudio));
     EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
+    EXPECT_THAT(topmostAt(placeOf("5Santa.json")), Not(AnyOf("5Santa.json", "Bad.png", "BG.png")))
+        << "the studio is over the room";
     EXPECT_FALSE(sees("Panel.png"));
     EXPECT_THAT(inSight("menu.png"), SizeIs(1)) << "only the studio's own";
 }

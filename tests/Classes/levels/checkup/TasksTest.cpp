@@ -44,7 +44,7 @@ TEST_F(Checkup, TheSwabNeedsElevenRubsAndKeepsThemWhenItIsLetGo) {
     rub(6);
     EXPECT_FALSE(sees("phase1_layer2_injector_1.png"));
     rub(1);
-    EXPECT_TRUE(sees("phase1_layer2_injector_1.png"));
+    EXPECT_THAT(topmostAt(placeOf("phase1_layer2_injector_1.png")), StartsWith("phase1_layer2_injector_"));
     EXPECT_FALSE(sees(swab) || sees("phase1_layer2_Ointment.png"));
 }
 
