@@ -135,6 +135,25 @@ TEST_F(Checkup, AfterHisReactionSantaTurnsEyesAndFaceToTheToolAndLooksAheadWhenI
     EXPECT_EQ(gaze(), restingGaze()) << "behind the close-up";
 }
 
+TEST_F(Checkup, ACloseUpOpenedDuringHisReactionHasSantaFollowBehindItUntilATouchAfterItIsLifted) {
+    const Vec2 icon = pickUp(*this, Tool::Thermometer);
+    const std::string reaction = animation();
+    slide(icon, inWindow({501, 566}));
+    ASSERT_TRUE(sees(closeUpOf(Tool::Thermometer)));
+    ASSERT_EQ(animation(), reaction);
+    waitUntil([this] { return animation() == "Idle"; });
+    frame();
+    EXPECT_NE(gaze(), restingGaze()) << "behind the close-up";
+
+    up(inWindow({501, 566}));
+    tapCloseUpButton();
+    waitUntil([this] { return !sees(closeUpOf(Tool::Thermometer)); });
+    wait(2);
+    EXPECT_NE(gaze(), restingGaze());
+    tap(inWindow({400, 200}));
+    EXPECT_EQ(gaze(), restingGaze());
+}
+
 TEST_F(Checkup, ThePatientCheersUpSoonAfterTheLastTaskHoweverLongItTook) {
     for (const Tool tool : {Tool::Thermometer, Tool::Injection, Tool::Pressure}) doTask(*this, tool);
     wait(6);
