@@ -108,7 +108,9 @@ TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
 
     // The needle falls back 0.2 s after a release unless the pump is pressed again.
     const Vec2 pump = placeOf("phase1_Pump-1.png");
-    for (const auto& [pressAfter, isSteady] : {std::pair{0.25, false}, {0.15, true}}) {
+    constexpr double kFallBack = 0.2;
+    for (const auto& [pressAfter, isSteady] :
+         {std::pair{kFallBack + kMargin, false}, {kFallBack - kMargin, true}}) {
         wait(1);
         for (int pumps = 0; pumps < 20 && textsInSight().empty(); ++pumps) {
             tap(pump);
