@@ -142,14 +142,15 @@ TEST_F(Checkup, ACloseUpOpenedDuringHisReactionHasSantaFollowBehindItUntilATouch
     ASSERT_TRUE(sees(closeUpOf(Tool::Thermometer)));
     ASSERT_EQ(animation(), reaction);
     waitUntil([this] { return animation() == "Idle"; });
-    frame();
+    frame();  // his first look
     EXPECT_NE(gaze(), restingGaze()) << "behind the close-up";
 
     up(inWindow({501, 566}));
     tapCloseUpButton();
     waitUntil([this] { return !sees(closeUpOf(Tool::Thermometer)); });
-    wait(2);
-    EXPECT_NE(gaze(), restingGaze());
+    wait(2);  // the room takes touches again
+    EXPECT_NE(gaze(), restingGaze())
+        << "neither the lift inside the close-up nor its closing ends the follow";
     tap(inWindow({400, 200}));
     EXPECT_EQ(gaze(), restingGaze());
 }
