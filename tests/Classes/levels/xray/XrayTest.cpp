@@ -501,4 +501,26 @@ TEST_F(XrayWindow, ShowsTheFilmInsideAndTheRoomOutsideEvenAboveABanner) {
     }
 }
 
+// The bone's hint and bandage hang on Santa, so they reach the screen only through the copy of the room.
+TEST_F(XrayWindow, TheHintAndThenTheBandageAreSeenOnTheBrokenBone) {
+    const auto middleOfPicture = [](const std::string& name) {
+        std::string error;
+        const std::optional<Image> own = decodePng(resources().read(name).value_or(""), error);
+        if (!own) throw std::runtime_error(name + ": " + error);
+        return own->at(own->width / 2, own->height / 2);
+    };
+    const auto middleOnScreen = [&](const std::string& name) {
+        return pixelOf(screenshot(), centreOf(name));
+    };
+    openLevel(Card::Xray);
+    findBrokenBone(*this);
+    waitForBandages(*this);
+    const std::string hint = brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png";
+    EXPECT_THAT(middleOnScreen(hint), IsColor(middleOfPicture(hint), 40));
+
+    putOnBandage(*this, 1);
+    const std::string bandage = bandageOf(*this, 1);
+    EXPECT_THAT(middleOnScreen(bandage), IsColor(middleOfPicture(bandage), 8));
+}
+
 }  // namespace
