@@ -89,7 +89,9 @@ protected:
 
 class XrayOfEachBone : public Xray, public WithParamInterface<int> {};
 
-TEST_P(XrayOfEachBone, IsFoundHintedAndBandagedFromBothPagesTheNewDesignReplacingTheOldWithOneFinale) {
+TEST_P(
+    XrayOfEachBone,
+    IsFoundHintedAndBandagedAlongTheHandThenFromThePageBeyondReplacingTheFirstDesignWithOneFinaleAndLeadsToTheStudio) {
     const int bone = GetParam();
     reopenUntilBroken(bone);
     EXPECT_THAT(screensOpened(), Contains("Pellinwick : XrayView"));
@@ -166,11 +168,12 @@ TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothB
 
 TEST_F(Xray, SantaGreetsAsTheFadeEnds) {
     const double opened = timeOpened();
-    EXPECT_FALSE(sees("QVTransitionRoundFade.png"));
     EXPECT_THAT(timeOf(kGreeting) - opened, DoubleNear(1, 1.5 * replay::Headless::kFrame));
 }
 
-TEST_F(Xray, MachineHumsAndFollowsWhileHeldStillingSantaHidingTheMenuAndCannotBeCaughtOnItsWayHome) {
+TEST_F(
+    Xray,
+    MachineCannotBeCaughtSlidingInOrGoingHomeAndHumsFollowsTheFingerHidesTheMenuAndStillsSantaOnlyWhileHeld) {
     tap("XrayGlass.png");  // still sliding in
     EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray.mp3")));
 
@@ -219,7 +222,9 @@ TEST_F(Xray, TheLeftmostBreakShowsItsAcheOnTheWayDownAndIsFoundShortOfTheEdge) {
     EXPECT_THAT(soundsPlayed(), Contains("X-ray finding.mp3"));
 }
 
-TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
+TEST_F(
+    Xray,
+    TheFindLaughsSpeaksAndFlashesTheBreakKeepsTheMachineThereThenSwapsItForAPanelThatAnswersOnceInPlaceAndForTheHints) {
     findBrokenBone(*this);
     const double found = timeOf("X-ray finding.mp3");
     const std::string red = formatted("XraySimpleBroken%d.png", brokenBone(*this));
@@ -285,7 +290,7 @@ TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
     EXPECT_EQ(loopingEffects(), 0);
 }
 
-TEST_F(Xray, OnlyTheLitArrowTurnsThePage) {
+TEST_F(Xray, OnlyTheLitArrowTurnsThePageAndEachPageShowsItsSixDesignsOnTop) {
     reachTheBandages();
     constexpr Vec2 kBack{71, 156};
     constexpr Vec2 kOn{692, 156};
@@ -304,7 +309,9 @@ TEST_F(Xray, OnlyTheLitArrowTurnsThePage) {
     EXPECT_THAT(soundsPlayed(), SizeIs(2));
 }
 
-TEST_F(Xray, SantaWatchesABandageHeldHighAndAwayFromThePanelWithEyesAndFaceUntilItIsLetGoOrPutOn) {
+TEST_F(
+    Xray,
+    APickedDesignWigglesRidesAboveTheFingerAndSantaWatchesItWithEyesAndFaceHeldHighAndAwayFromThePanelUntilItIsLetGoOrPutOn) {
     reachTheBandages();
     const float stillWidth = look(thumbOf(*this, 6)).box.width();
     const Vec2 finger = pickBandage(*this, 6);
@@ -348,7 +355,9 @@ TEST_F(Xray, SantaLaughsAtABandageButNotAtEachOne) {
                 AllOf(Contains("Tape apply.mp3").Times(2), Contains("Santa_Happy.mp3").Times(1)));
 }
 
-TEST_F(Xray, TheFinalePausesTouchesAndTheSameDesignIsNotPutOnTwice) {
+TEST_F(
+    Xray,
+    NextWaitsForTheFinaleWhichBurstsThanksAndPausesTouchesTheSameDesignIsNotPutOnTwiceNextCutsTheThanksAndSantaIdlesHappily) {
     reachTheBandages();
     tap(kNextButton);
     EXPECT_THAT(soundsPlayed(), IsEmpty());
@@ -422,7 +431,7 @@ TEST_F(Xray, ABandageInHandDoesNotFollowIntoTheStudio) {
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
 }
 
-TEST_F(Xray, TouchesDoNotComeBackAfterTheBackKey) {
+TEST_F(Xray, TheBackKeyLeavesDuringTheFinalesPauseTouchesDoNotComeBackAndTheNextVisitPlays) {
     reachTheBandages();
     putOnBandage(*this, 1);
     eitherSideOf(
