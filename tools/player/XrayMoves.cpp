@@ -46,8 +46,10 @@ int brokenBone(Child& child) {
 }
 
 Vec2 placeOfBone(Child& child, int bone) {
-    const char* image = bone == brokenBone(child) ? "XrayBrokenPart%d.png" : "XrayBrokenPartJoin%d.png";
-    return placeOf(child, formatted(image, bone)).value();
+    const std::string image =
+        formatted(bone == brokenBone(child) ? "XrayBrokenPart%d.png" : "XrayBrokenPartJoin%d.png", bone);
+    if (const std::optional<Vec2> place = placeOf(child, image)) return *place;
+    throw std::runtime_error(image + " is not on the film");
 }
 
 std::string thumbOf(Child& child, int design) {
@@ -84,7 +86,9 @@ Vec2 pickBandage(Child& child, int design, int finger) {
     const std::string thumb = thumbOf(child, design);
     if (!child.sees(thumb)) {
         child.wait(0.5);  // for the arrow's last press to end
-        child.tap(std::ranges::max(child.inSight("next_1.png"), {}, &replay::Sight::opacity).box.centre());
+        const std::vector<replay::Sight> arrows = child.inSight("next_1.png");
+        if (arrows.empty()) throw std::runtime_error("the panel has no arrows in sight");
+        child.tap(std::ranges::max(arrows, {}, &replay::Sight::opacity).box.centre());
     }
     const Vec2 point = child.centreOf(thumb);
     child.down(point, finger);

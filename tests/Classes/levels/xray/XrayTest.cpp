@@ -53,14 +53,28 @@ protected:
         waitToSee(kHand);
         std::vector<Vec2> path;
         for (; sees(kHand); frame()) path.push_back(look(kHand).box.centre() + kFingertip);
+        if (path.empty()) throw std::runtime_error("the hand never slid");
         drag(path.front(), path.back());
     }
 
-    double timeOf(std::string_view sound, double since = 0) const {
+    // When the first of these sounds was first heard, from `since` on.
+    double timeOf(std::initializer_list<std::string_view> sounds, double since = 0) const {
         const auto event = std::ranges::find_if(events, [&](const replay::Event& heard) {
-            return heard.subject == sound && heard.time >= since;
+            return heard.kind == replay::Event::Kind::Effect && heard.time >= since &&
+                   std::ranges::find(sounds, heard.subject) != sounds.end();
         });
-        return event == events.end() ? -1 : event->time;
+        if (event == events.end())
+            throw std::runtime_error(
+                formatted("%s was not heard from %.2f s on", std::string(*sounds.begin()).c_str(), since));
+        return event->time;
+    }
+    double timeOf(std::string_view sound, double since = 0) const { return timeOf({sound}, since); }
+
+    double timeOpened() const {
+        const auto opened = std::ranges::find(events, std::optional<std::string>("Pellinwick : XrayView"),
+                                              &replay::Event::argument);
+        if (opened == events.end()) throw std::runtime_error("the level was never reported open");
+        return opened->time;
     }
 
     std::string boneHint() { return brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png"; }
@@ -68,12 +82,16 @@ protected:
     std::string mood() { return look("5Santa.json").animation; }
 
     // How far the face has turned to the right, in the rig's units.
-    static float faceTurn() { return -patient().findBone("Face_Devloper")->local.position.y; }
+    static float faceTurn() { return -gaze().face.y; }
+
+    bool isOnTop(std::string_view image) { return topmostAt(centreOf(image)) == image; }
 };
 
 class XrayOfEachBone : public Xray, public WithParamInterface<int> {};
 
-TEST_P(XrayOfEachBone, IsFoundBandagedFromBothPagesAndLeadsToTheStudio) {
+TEST_P(
+    XrayOfEachBone,
+    IsFoundHintedAndBandagedAlongTheHandThenFromThePageBeyondReplacingTheFirstDesignWithOneFinaleAndLeadsToTheStudio) {
     const int bone = GetParam();
     reopenUntilBroken(bone);
     EXPECT_THAT(screensOpened(), Contains("Pellinwick : XrayView"));
@@ -93,29 +111,74 @@ TEST_P(XrayOfEachBone, IsFoundBandagedFromBothPagesAndLeadsToTheStudio) {
     EXPECT_THAT(centreOf(bandageOf(*this, bone + 8)), IsNear(place, 40));
 
     wait(0.6);  // a second finale would have locked the screen by now
-    const double tapped = time();
     tap("next.png");
-    wait(2.4);
-    EXPECT_THAT(timeOf("Panel Exit.mp3") - tapped, DoubleNear(0.5, 0.05));
-    EXPECT_TRUE(sees(kStudio));
-    EXPECT_FALSE(sees("Xray_Panel.png"));
-    for (const char* button : {"next.png", "menu.png"})
-        EXPECT_THAT(inSight(button), SizeIs(1)) << "only the studio's " << button;
-    EXPECT_THAT(soundsPlayed(), AllOf(Contains("Tape apply.mp3").Times(2), Contains(kThanks).Times(1),
-                                      Contains("Panel Exit.mp3").Times(1)));
+    waitToSee(kStudio);
+    EXPECT_THAT(soundsPlayed(), AllOf(Contains("Tape apply.mp3").Times(2), Contains(kThanks).Times(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, XrayOfEachBone, Values(1, 2, 3, 4));
 
-TEST_F(Xray, MachineHumsAndFollowsWhileHeldAndCannotBeCaughtOnTheMove) {
+TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothButtonsTogether) {
+    finishXray(*this);
+    events.clear();
+    const double tapped = time();
+    tap("next.png");
+    const float panelAtRest = centreOf("Xray_Panel.png").y;
+    eitherSideOf(
+        tapped + 0.5,
+        [&] {
+            EXPECT_THAT(soundsPlayed(), Not(Contains("Panel Exit.mp3")));
+            EXPECT_THAT(inSight("next.png"), SizeIs(1)) << "no studio yet";
+            EXPECT_EQ(centreOf("Xray_Panel.png").y, panelAtRest);
+        },
+        [&] {
+            EXPECT_THAT(timeOf("Panel Exit.mp3") - tapped, DoubleNear(0.5, 1.5 * replay::Headless::kFrame));
+            EXPECT_THAT(inSight("next.png"), SizeIs(2)) << "the studio has brought its own";
+            EXPECT_LT(centreOf("Xray_Panel.png").y, panelAtRest) << "the panel is leaving";
+        });
+    const auto opacityOfTheLevels = [&](const char* button) {
+        const auto sights = inSight(button);  // the studio's own is drawn last
+        if (sights.size() < 2) throw std::runtime_error(formatted("the level's %s is gone", button));
+        return sights.front().opacity;
+    };
+    eitherSideOf(
+        tapped + 1.85,
+        [&] {
+            EXPECT_EQ(opacityOfTheLevels("next.png"), 254);
+            EXPECT_EQ(opacityOfTheLevels("menu.png"), 254);
+        },
+        [&] {
+            EXPECT_LT(opacityOfTheLevels("next.png"), 254);
+            EXPECT_EQ(opacityOfTheLevels("menu.png"), opacityOfTheLevels("next.png"));
+        });
+    eitherSideOf(
+        tapped + 2.35,
+        [&] {
+            for (const char* button : {"next.png", "menu.png"})
+                EXPECT_THAT(inSight(button), SizeIs(2)) << "the level's " << button << " is still fading";
+        },
+        [&] {
+            EXPECT_FALSE(sees("Xray_Panel.png"));
+            for (const char* button : {"next.png", "menu.png"})
+                EXPECT_THAT(inSight(button), SizeIs(1)) << "only the studio's " << button;
+        });
+    waitToSee(kStudio);
+    EXPECT_THAT(soundsPlayed(), Contains("Panel Exit.mp3").Times(1));
+}
+
+TEST_F(Xray, SantaGreetsAsTheFadeEnds) {
+    const double opened = timeOpened();
+    EXPECT_THAT(timeOf(kGreeting) - opened, DoubleNear(1, 1.5 * replay::Headless::kFrame));
+}
+
+TEST_F(
+    Xray,
+    MachineCannotBeCaughtSlidingInOrGoingHomeAndHumsFollowsTheFingerHidesTheMenuAndStillsSantaOnlyWhileHeld) {
     tap("XrayGlass.png");  // still sliding in
     EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray.mp3")));
 
     const Vec2 finger = grabMachine(*this);
     EXPECT_THAT(soundsPlaying(), IsSupersetOf({kGreeting, "Tap Button.mp3", "X-ray.mp3"}));
-    const auto opened = std::ranges::find(events, std::optional<std::string>("Pellinwick : XrayView"),
-                                          &replay::Event::argument);
-    EXPECT_THAT(timeOf(kGreeting) - opened->time, DoubleNear(1, 0.05)) << "as the fade ends";
     slide(finger, {300, 650});
     EXPECT_THAT(centreOf("XrayGlass.png"), IsNear(Vec2{472, 650}, 1));
     EXPECT_FALSE(sees("menu.png"));
@@ -123,12 +186,14 @@ TEST_F(Xray, MachineHumsAndFollowsWhileHeldAndCannotBeCaughtOnTheMove) {
     EXPECT_THAT(mood(), AnyOf("Idle_EB", "")) << "he keeps still for the picture";
 
     up({300, 650});
-    EXPECT_TRUE(sees("menu.png"));
+    const double released = time();
+    EXPECT_TRUE(isOnTop("menu.png"));
     down(centreOf("XrayGlass.png"));
     EXPECT_EQ(loopingEffects(), 0);
-    wait(0.35);
-    EXPECT_THAT(centreOf("XrayGlass.png"), IsNear(finger, 0.01));
-    wait(0.65);
+    expectFrom(
+        released + 0.3, [&] { return (centreOf("XrayGlass.png") - finger).length() <= 0.01f; },
+        "the machine is home");
+    waitTill(released + 1);
     EXPECT_THAT(mood(), HasSubstr("Sad"));
 }
 
@@ -157,7 +222,9 @@ TEST_F(Xray, TheLeftmostBreakShowsItsAcheOnTheWayDownAndIsFoundShortOfTheEdge) {
     EXPECT_THAT(soundsPlayed(), Contains("X-ray finding.mp3"));
 }
 
-TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
+TEST_F(
+    Xray,
+    TheFindLaughsSpeaksAndFlashesTheBreakKeepsTheMachineThereThenSwapsItForAPanelThatAnswersOnceInPlaceAndForTheHints) {
     findBrokenBone(*this);
     const double found = timeOf("X-ray finding.mp3");
     const std::string red = formatted("XraySimpleBroken%d.png", brokenBone(*this));
@@ -179,48 +246,72 @@ TEST_F(Xray, TheFindFlashesTheBreakThenSwapsTheMachineForTheBandages) {
     EXPECT_THAT(timeOf("particle 1.mp3", found) - found, DoubleNear(0.1, 0.05));
 
     drag(centreOf("XrayGlass.png"), kBesideTheBed);
-    wait(found + 6.9 - time());
-    EXPECT_TRUE(look("XrayGlass.png").box.contains(centreOf(white))) << "the machine stays on the break";
-    EXPECT_EQ(loopingEffects(), 0);
-    EXPECT_THAT(std::max(timeOf("That bone looks broken.mp3"), timeOf("That bone is broken.mp3")) - found,
-                DoubleNear(0.6, 0.05));
-    EXPECT_THAT(timeOf(kChoose) - found, DoubleNear(2.8, 0.05));
-    EXPECT_FALSE(sees(boneHint()));
-    const float onTheBreak = centreOf("XrayGlass.png").y;
-    wait(0.3);
-    EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 100) << "the machine is leaving";
+    float onTheBreak = 0;
+    eitherSideOf(
+        found + 7,
+        [&] {
+            EXPECT_THAT(timeOf({"That bone looks broken.mp3", "That bone is broken.mp3"}) - found,
+                        DoubleNear(0.6, 0.05));
+            EXPECT_THAT(timeOf(kChoose) - found, DoubleNear(2.8, 0.05));
+            EXPECT_TRUE(look("XrayGlass.png").box.contains(centreOf(white)))
+                << "the machine stays on the break";
+            EXPECT_EQ(loopingEffects(), 0);
+            EXPECT_THAT(soundsPlayed(), Not(Contains("Panel Entry.mp3")));
+            EXPECT_FALSE(sees(boneHint()));
+            onTheBreak = centreOf("XrayGlass.png").y;
+        },
+        [&] {
+            EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 100) << "the machine is leaving";
+            EXPECT_THAT(timeOf("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
+            EXPECT_TRUE(sees(boneHint()));
+        });
 
-    wait(0.9);
-    EXPECT_THAT(timeOf("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
-    events.clear();
-    tap({188, 38});
-    tap({692, 156});
-    EXPECT_THAT(soundsPlayed(), IsEmpty()) << "the panel is still sliding";
-    EXPECT_FALSE(sees("XrayGlass.png") || sees(kHand));
-    EXPECT_TRUE(sees(boneHint()));
-    wait(0.7);
-    EXPECT_FALSE(sees(kHand));
-    wait(0.25);
-    EXPECT_TRUE(sees(kHand));
-    tap({188, 38});
+    // The panel slides up from 7.42 s to 8.42 s; its arrows and designs answer once it is in place.
+    constexpr Vec2 kFirstDesign{188, 38};
+    constexpr Vec2 kNextPage{692, 156};
+    eitherSideOf(
+        found + 8.42,
+        [&] {
+            events.clear();
+            tap(kFirstDesign);
+            tap(kNextPage);
+            EXPECT_THAT(soundsPlayed(), IsEmpty()) << "the panel is still sliding";
+            EXPECT_FALSE(sees("XrayGlass.png") || sees(kHand));
+        },
+        [&] {
+            tap(kNextPage);
+            EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
+            EXPECT_TRUE(isOnTop(thumbOf(*this, 7))) << "the page has turned";
+        });
+    expectFrom(
+        found + 9, [&] { return sees(kHand) && isOnTop(kHand); }, "the hand points at the panel");
+    tap(kFirstDesign);
     EXPECT_FALSE(sees(kHand));
     EXPECT_EQ(loopingEffects(), 0);
 }
 
-TEST_F(Xray, OnlyTheLitArrowTurnsThePage) {
+TEST_F(Xray, OnlyTheLitArrowTurnsThePageAndEachPageShowsItsSixDesignsOnTop) {
     reachTheBandages();
     constexpr Vec2 kBack{71, 156};
     constexpr Vec2 kOn{692, 156};
+    std::vector<Vec2> places;  // the second page's designs take the places of the first's
+    for (int design = 1; design <= 6; ++design) places.push_back(centreOf(thumbOf(*this, design)));
+    tap(places[0]);  // which sends the hand away from the designs
+    events.clear();
     for (const auto& [arrow, page] : {std::pair{kBack, 0}, {kOn, 1}, {kOn, 1}, {kBack, 0}}) {
         tap(arrow);
         wait(0.5);
         for (int design = 1; design <= 12; ++design)
             EXPECT_EQ(sees(thumbOf(*this, design)), (design > 6) == (page == 1)) << design;
+        for (int place = 1; place <= 6; ++place)
+            EXPECT_EQ(topmostAt(places[place - 1]), thumbOf(*this, place + 6 * page)) << "on page " << page;
     }
     EXPECT_THAT(soundsPlayed(), SizeIs(2));
 }
 
-TEST_F(Xray, SantaWatchesABandageHeldHighUntilItIsLetGoOrPutOn) {
+TEST_F(
+    Xray,
+    APickedDesignWigglesRidesAboveTheFingerAndSantaWatchesItWithEyesAndFaceHeldHighAndAwayFromThePanelUntilItIsLetGoOrPutOn) {
     reachTheBandages();
     const float stillWidth = look(thumbOf(*this, 6)).box.width();
     const Vec2 finger = pickBandage(*this, 6);
@@ -228,16 +319,14 @@ TEST_F(Xray, SantaWatchesABandageHeldHighUntilItIsLetGoOrPutOn) {
     EXPECT_GT(look(thumbOf(*this, 6)).box.width(), stillWidth) << "the picked design wiggles";
     move(finger + Vec2{0, 100});
     EXPECT_THAT(look(bandageOf(*this, 6)).box.centre(), IsNear(finger + Vec2{0, 150}, 0.01));
-    EXPECT_EQ(faceTurn(), 0) << "not while it is over the panel";
+    EXPECT_EQ(gaze(), restingGaze()) << "not while it is over the panel";
 
-    move(kBesideTheBed);
+    const Vec2 beside = besideSantasFace();
+    move(beside);
     wait(5);
     EXPECT_EQ(mood(), "Idle");
-    EXPECT_NEAR(faceTurn(), 0.64, 0.05);
-
-    up(kBesideTheBed);
+    expectSantaLooksAtTheFingerAndBack(beside, {-500, -0.5f}, beside);
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
-    EXPECT_EQ(faceTurn(), 0);
     waitUntil([&] { return mood() == "Sad"; }, 5);
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
 
@@ -246,10 +335,12 @@ TEST_F(Xray, SantaWatchesABandageHeldHighUntilItIsLetGoOrPutOn) {
         move({again.x, height});
         wait(0.5);
         EXPECT_EQ(faceTurn() > 0, follows) << "with the finger at " << height;
+        EXPECT_EQ(gaze().leftEye != Vec2{} && gaze().rightEye != Vec2{}, follows)
+            << "with the finger at " << height;
     }
     slide({again.x, 212}, placeOfBone(*this, brokenBone(*this)) - Vec2{0, 40});
     EXPECT_TRUE(sees(bandageOf(*this, 5)));
-    EXPECT_EQ(faceTurn(), 0) << "the bandage is on";
+    EXPECT_EQ(gaze(), restingGaze()) << "the bandage is on";
 }
 
 TEST_F(Xray, SantaLaughsAtABandageButNotAtEachOne) {
@@ -264,21 +355,33 @@ TEST_F(Xray, SantaLaughsAtABandageButNotAtEachOne) {
                 AllOf(Contains("Tape apply.mp3").Times(2), Contains("Santa_Happy.mp3").Times(1)));
 }
 
-TEST_F(Xray, TheFinalePausesTouchesAndTheSameDesignIsNotPutOnTwice) {
+TEST_F(
+    Xray,
+    NextWaitsForTheFinaleWhichBurstsThanksAndPausesTouchesTheSameDesignIsNotPutOnTwiceNextCutsTheThanksAndSantaIdlesHappily) {
     reachTheBandages();
     tap(kNextButton);
     EXPECT_THAT(soundsPlayed(), IsEmpty());
 
     putOnBandage(*this, 2);
     const double bandaged = timeOf("Tape apply.mp3");
-    wait(3.3);
+    waitTill(bandaged + 3);
     EXPECT_THAT(timeOf("particle 1.mp3") - bandaged, DoubleNear(0.1, 0.05));
     EXPECT_THAT(timeOf("particle.mp3") - bandaged, DoubleNear(1.5, 0.05));
     EXPECT_THAT(timeOf(kThanks) - bandaged, DoubleNear(2, 0.05));
-    events.clear();
-    tap(kNextButton);
-    wait(0.2);
-    EXPECT_THAT(soundsPlayed(), IsEmpty());
+    // The finale comes half a second after the bandage and pauses touches for three seconds.
+    eitherSideOf(
+        bandaged + 3.5,
+        [&] {
+            events.clear();
+            tap(kNextButton);
+            tap(centreOf(thumbOf(*this, 3)));
+            EXPECT_THAT(soundsPlayed(), IsEmpty());
+        },
+        [&] {
+            EXPECT_THAT(soundsPlayed(), IsEmpty()) << "nothing came of the taps in the pause";
+            tap(centreOf(thumbOf(*this, 3)));
+            EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
+        });
 
     putOnBandage(*this, 2);
     EXPECT_THAT(soundsPlayed(), Not(Contains("Tape apply.mp3")));
@@ -315,7 +418,7 @@ TEST_F(Xray, ABandageInHandWhenTheFinaleStartsIsPutAway) {
     wait(1);
     up(kBesideTheBed);
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
-    EXPECT_TRUE(sees("next.png"));
+    EXPECT_TRUE(isOnTop("next.png"));
 }
 
 TEST_F(Xray, ABandageInHandDoesNotFollowIntoTheStudio) {
@@ -328,15 +431,19 @@ TEST_F(Xray, ABandageInHandDoesNotFollowIntoTheStudio) {
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
 }
 
-TEST_F(Xray, TouchesDoNotComeBackAfterTheBackKey) {
+TEST_F(Xray, TheBackKeyLeavesDuringTheFinalesPauseTouchesDoNotComeBackAndTheNextVisitPlays) {
     reachTheBandages();
     putOnBandage(*this, 1);
-    wait(3.3);  // the finale's pause is about to end
-    pressBack();
-    EXPECT_THAT(soundsPlaying(), IsEmpty());
-    wait(0.3);
-    tap(kNextButton);
-    EXPECT_THAT(soundsPlaying(), IsEmpty());
+    eitherSideOf(
+        lastHeard("Tape apply.mp3") + 3.5,  // the end of the finale's pause
+        [&] {
+            pressBack();
+            EXPECT_THAT(soundsPlaying(), IsEmpty());
+        },
+        [&] {
+            tap(kNextButton);
+            EXPECT_THAT(soundsPlaying(), IsEmpty());
+        });
 
     waitForLevelSelect();
     openLevel(Card::Xray);
@@ -345,7 +452,7 @@ TEST_F(Xray, TouchesDoNotComeBackAfterTheBackKey) {
 }
 
 TEST_F(Xray, MenuAndBackKeyTogetherLeaveOnce) {
-    for (const double gap : {0.0, 0.45, 0.6}) {
+    for (const double gap : {0.0, 0.5 - kMargin, 0.5 + kMargin}) {  // the menu leaves at 0.5 s
         wait(1);
         events.clear();
         tap("menu.png");
@@ -401,6 +508,28 @@ TEST_F(XrayWindow, ShowsTheFilmInsideAndTheRoomOutsideEvenAboveABanner) {
         const Color belly = pixelOf(scan, onScreen({386, 420}));
         EXPECT_GT(belly.r, belly.b + 40) << "skin, not film or bone";
     }
+}
+
+// The bone's hint and bandage hang on Santa, so they reach the screen only through the copy of the room.
+TEST_F(XrayWindow, TheHintAndThenTheBandageAreSeenOnTheBrokenBone) {
+    const auto middleOfPicture = [](const std::string& name) {
+        std::string error;
+        const std::optional<Image> own = decodePng(resources().read(name).value_or(""), error);
+        if (!own) throw std::runtime_error(name + ": " + error);
+        return own->at(own->width / 2, own->height / 2);
+    };
+    const auto middleOnScreen = [&](const std::string& name) {
+        return pixelOf(screenshot(), centreOf(name));
+    };
+    openLevel(Card::Xray);
+    findBrokenBone(*this);
+    waitForBandages(*this);
+    const std::string hint = brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png";
+    EXPECT_THAT(middleOnScreen(hint), IsColor(middleOfPicture(hint), 40));
+
+    putOnBandage(*this, 1);
+    const std::string bandage = bandageOf(*this, 1);
+    EXPECT_THAT(middleOnScreen(bandage), IsColor(middleOfPicture(bandage), 8));
 }
 
 }  // namespace
