@@ -124,7 +124,8 @@ TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
     EXPECT_FALSE(sees(toolOf(GetParam())) || sees("menu.png") || sees("Checklist_Thumb.png"));
     up(kEmptyWall);
     EXPECT_THAT(centreOf(toolOf(GetParam())), IsNear(home, 0.1));
-    EXPECT_TRUE(sees("menu.png") && sees("Checklist_Thumb.png"));
+    EXPECT_TRUE(isOnTop("menu.png"));
+    EXPECT_TRUE(sees("Checklist_Thumb.png"));
     wait(1);
     EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("RoundIndication.png"));
 }
@@ -150,7 +151,9 @@ TEST_P(WoundCareTask, HoldsTouchesWhileItsCloseUpArrivesAndPointsOnAfterItLeaves
 }
 
 TEST_F(WoundCare, AnnouncesItselfAndSantaExplainsEachToolOnce) {
-    EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase2");
+    const auto screens = screensOpened();
+    ASSERT_THAT(screens, Not(IsEmpty()));
+    EXPECT_EQ(screens.back(), "Pellinwick : Phase2");
     EXPECT_THAT(soundsPlaying(), Contains(StartsWith("There something wrong")));
 
     const std::array lines{"Remove the throwns", "Use the ice cube", "Apply the bandage",
@@ -211,7 +214,7 @@ TEST_P(WoundCareTask, OpensForAFingerThatComesDownRightOntoTheWound) {
     move(kEmptyWall);
     slide({wound.x, kEmptyWall.y}, wound);
     wait(0.6);
-    EXPECT_TRUE(sees("Close-Button.png"));
+    EXPECT_TRUE(isOnTop("Close-Button.png"));
 }
 
 TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
@@ -249,13 +252,18 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
     EXPECT_TRUE(isOnTop("P2_ Red-injury-Mark-below-the-spike.png"));
     EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex(kPainCry)).Times(AnyOf(1, 2)));
 
+    const double pulled = time();
     tugThorn(*this, 1);
     EXPECT_FALSE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
-    wait(2.4);
-    EXPECT_EQ(timesPlayed("particle 1.mp3"), 1);  // under the lens
-    wait(0.4);
-    EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
-    EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);  // then on the patient, once the close-up has gone
+    // Under the lens at once, and on the patient once the close-up, gone a second later, has cleared.
+    constexpr double kCloses = 1;
+    constexpr double kBurstDelay = 1.6;
+    eitherSideOf(
+        pulled + kCloses + kBurstDelay, [&] { EXPECT_EQ(timesPlayed("particle 1.mp3"), 1); },
+        [&] {
+            EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);
+            EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
+        });
     EXPECT_EQ(tasksCounted(), 0);
 }
 
@@ -386,6 +394,10 @@ TEST_F(WoundCare, ACutLeftWithoutAChoiceStaysOpenAndACleanedOneHasToBeCleanedAga
 struct Reaction {
     Task tool;
     std::string_view animation;
+    friend void PrintTo(const Reaction& reaction, std::ostream* out) {
+        PrintTo(reaction.tool, out);
+        *out << " makes him play " << reaction.animation;
+    }
 };
 
 class WoundCareReaction : public WoundCare, public WithParamInterface<Reaction> {};
