@@ -132,7 +132,7 @@ TEST_F(WoundCare, ASecondFingerOnAnotherIconSendsTheFirstToolHome) {
     down(ice, 1);
     EXPECT_THAT(centreOf(toolOf(Task::Thorns)), IsNear(home, 0.1));
     move(kEmptyWall, 1);
-    EXPECT_TRUE(sees("P2_PanelToolWithoutshadow2.png"));
+    EXPECT_TRUE(isOnTop("P2_PanelToolWithoutshadow2.png"));
 }
 
 TEST_F(WoundCare, BackKeyOnTheChecklistSendsAHeldToolHome) {

@@ -235,7 +235,7 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
 TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
     openWound(*this, Task::Thorns);
     EXPECT_THAT(textsInSight(), ElementsAre("Tap"));
-    EXPECT_TRUE(sees("Indication_Hand.png"));
+    EXPECT_TRUE(isOnTop("Indication_Hand.png"));
     EXPECT_THAT(soundsPlaying(), Contains(HasSubstr("green button")));
     events.clear();
 
