@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(, WoundCareReaction,
                                 Reaction{Task::Swab, "Idle_EB"}),
                          [](const auto& row) { return PrintToString(row.param.tool); });
 
-TEST_P(WoundCareReaction, SantaFlinchesAtTheSharpToolsAndThenFollowsTheHeldToolWithFaceAndEyesUntilLetGo) {
+TEST_P(WoundCareReaction, SantaMeetsEachToolWithItsOwnReactionThenFollowsItWithFaceAndEyesUntilLetGo) {
     EXPECT_THAT(look("5Santa.json").animation, HasSubstr("Sad"));
     const Vec2 beside = besideSantasFace();
     down(centreOf(toolOf(GetParam().tool)));
