@@ -227,9 +227,12 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
     // The thanks follow 0.2 s after the burst, so the burst's "now" is also their "not yet".
     eitherSideOf(
         finished + 1, [&] { EXPECT_THAT(soundsPlayed(), IsEmpty()); },
-        [&] { EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3")); });
+        [&] {
+            EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3"));
+            events.clear();
+        });
     waitTill(finished + 1.2 + kMargin);
-    EXPECT_THAT(soundsPlayed(), Contains(StartsWith("Thank you")).Times(1));
+    EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
 }
 
 TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
