@@ -413,12 +413,15 @@ INSTANTIATE_TEST_SUITE_P(, WoundCareReaction,
                                 Reaction{Task::Swab, "Idle_EB"}),
                          [](const auto& row) { return PrintToString(row.param.tool); });
 
-TEST_P(WoundCareReaction, SantaMeetsEachToolWithItsOwnReactionThenFollowsItWithFaceAndEyesUntilLetGo) {
+TEST_P(WoundCareReaction,
+       SantaMeetsEachToolWithItsOwnReactionFollowsItWithFaceAndEyesAndIdlesAgainOnceLetGo) {
     EXPECT_THAT(look("5Santa.json").animation, HasSubstr("Sad"));
     const Vec2 beside = besideSantasFace();
     down(centreOf(toolOf(GetParam().tool)));
     EXPECT_EQ(look("5Santa.json").animation, GetParam().animation);
     expectSantaLooksAtTheFingerAndBack(beside, {-500, -12.5f}, kEmptyWall);
+    EXPECT_NO_THROW(waitUntil([this] { return Value(look("5Santa.json").animation, HasSubstr("Sad")); }, 6))
+        << "he does not go back to idling";
 }
 
 TEST_F(WoundCare, SantaIdlesSadWhileTasksAreLeftAndCheerfulOnceAllAreDone) {
