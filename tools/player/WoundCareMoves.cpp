@@ -62,11 +62,26 @@ std::vector<Vec2> woundsLeft(Child& child, Task task) {
     return places;
 }
 
+std::vector<Vec2> woundsTreated(Child& child, Task task) {
+    std::vector<Vec2> places;
+    for (const replay::Sight& sight : child.tree()) {
+        // Only the marker is left with the wound's picture, and it is not quite transparent any more.
+        if (sight.isShown && sight.opacity > 0 && sight.opacity < 255 &&
+            std::ranges::count(picturesOf(task).wounds, sight.name) > 0)
+            places.push_back(sight.box.centre());
+    }
+    return places;
+}
+
+void holdToolOver(Child& child, Vec2 wound) {
+    child.move(wound - kToolAboveFinger);
+}
+
 void bringTool(Child& child, Task task) {
-    const Vec2 finger = woundsLeft(child, task).at(0) - kToolAboveFinger;
+    const Vec2 wound = woundsLeft(child, task).at(0);
     child.down(child.centreOf(toolOf(task)));
-    child.move(finger);
-    child.up(finger);
+    holdToolOver(child, wound);
+    child.up(wound - kToolAboveFinger);
 }
 
 void openWound(Child& child, Task task) {

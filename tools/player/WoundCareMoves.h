@@ -10,8 +10,12 @@ enum class Task { Thorns = 1, Ice, Bandages, Ointment, Swab };
 
 inline constexpr std::array kTasks{Task::Thorns, Task::Ice, Task::Bandages, Task::Ointment, Task::Swab};
 
-std::string toolOf(Task task);                                  // its picture on the panel
-std::vector<engine::Vec2> woundsLeft(Child& child, Task task);  // where they show on the patient
+std::string toolOf(Task task);                                     // its picture on the panel
+std::vector<engine::Vec2> woundsLeft(Child& child, Task task);     // where they show on the patient
+std::vector<engine::Vec2> woundsTreated(Child& child, Task task);  // where they were, in the same order
+
+// With the tool in hand, holds it over the wound.
+void holdToolOver(Child& child, engine::Vec2 wound);
 
 // Carries the tool to the first wound left and lets go. The first returns at once, as the close-up sets off.
 void bringTool(Child& child, Task task);

@@ -14,12 +14,18 @@ TEST_F(WoundCare, BackKeyShutsTheChecklistAndOnlyLaterLeaves) {
     wait(0.8);
     EXPECT_THAT(inSight("Check-Box.png"), SizeIs(5));
     EXPECT_FALSE(sees("Check-sign.png"));
+    const double shut = time();
     pressBack();
-    wait(2);
-    pressBack();  // too soon
-    wait(1.2);
-    EXPECT_TRUE(sees("Panel.png") && !sees("CHECKLIST.png"));
-    pressBack();
+    constexpr double kKeyBack = 3;
+    const auto screens = screensOpened().size();
+    eitherSideOf(
+        shut + kKeyBack, [&] { pressBack(); },
+        [&] {
+            EXPECT_THAT(screensOpened(), SizeIs(screens)) << "the key left too soon";
+            EXPECT_TRUE(isOnTop("menu.png"));
+            EXPECT_FALSE(sees("CHECKLIST.png"));
+            pressBack();
+        });
     wait(1.2);
     EXPECT_TRUE(isAtLevelSelect());
 }
@@ -126,7 +132,7 @@ TEST_F(WoundCare, ASecondFingerOnAnotherIconSendsTheFirstToolHome) {
     down(ice, 1);
     EXPECT_THAT(centreOf(toolOf(Task::Thorns)), IsNear(home, 0.1));
     move(kEmptyWall, 1);
-    EXPECT_TRUE(sees("P2_PanelToolWithoutshadow2.png"));
+    EXPECT_TRUE(isOnTop("P2_PanelToolWithoutshadow2.png"));
 }
 
 TEST_F(WoundCare, BackKeyOnTheChecklistSendsAHeldToolHome) {
@@ -139,7 +145,7 @@ TEST_F(WoundCare, BackKeyOnTheChecklistSendsAHeldToolHome) {
     up(kEmptyWall);
     wait(1);
     EXPECT_THAT(centreOf(toolOf(Task::Ice)), IsNear(home, 0.1));
-    EXPECT_TRUE(sees("menu.png"));
+    EXPECT_TRUE(isOnTop("menu.png"));
 }
 
 TEST_F(WoundCare, TheBackKeysPauseDoesNotEndTheNextOpeningsPause) {

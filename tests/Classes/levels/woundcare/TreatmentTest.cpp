@@ -1,4 +1,5 @@
 #include "Classes/levels/Patient.h"
+#include "engine/scene/Sprite.h"
 #include "tests/Classes/levels/woundcare/WoundCareTest.h"
 
 namespace woundcare {
@@ -17,7 +18,9 @@ TEST_P(WoundCareTask, AsTheLastOneLeadsThroughTheFinaleIntoTheStudio) {
     EXPECT_EQ(tasksCounted(), 4);
     EXPECT_FALSE(sees("next.png"));
     const auto sights = tree();
-    tap(std::ranges::find(sights, "next.png", &replay::Sight::name)->box.centre());  // not there yet
+    const auto hiddenNext = std::ranges::find(sights, "next.png", &replay::Sight::name);
+    ASSERT_NE(hiddenNext, sights.end()) << "the next button is not on stage at all";
+    tap(hiddenNext->box.centre());  // not there yet
     wait(1.2);
     EXPECT_FALSE(sees("paint_bottombackBtn.png"));
 
@@ -41,7 +44,7 @@ TEST_P(WoundCareTask, AsTheLastOneLeadsThroughTheFinaleIntoTheStudio) {
     EXPECT_NEAR(look("5Santa.json").box.centre().x, standingAt - 75, 15);
 }
 
-TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgain) {
+TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgainAndOnceDoneNoLongerMakesSantaFlinch) {
     const Task task = GetParam();
     const auto wounds = woundsLeft(*this, task).size();
     for (const bool byBackKey : {false, true}) {
@@ -51,7 +54,11 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgain) {
             tugThorn(*this, 19);
         } else if (task != Task::Bandages) {
             ASSERT_FALSE(scribble(*this, task, 0.1f));
-            EXPECT_EQ(sees("P2_Tool5RedIndication.png"), task == Task::Swab);  // still to be cleaned
+            if (task == Task::Swab) {
+                EXPECT_TRUE(isOnTop("P2_Tool5RedIndication.png")) << "still to be cleaned";
+            } else {
+                EXPECT_FALSE(sees("P2_Tool5RedIndication.png"));
+            }
         }
         byBackKey ? pressBack() : tap("Close-Button.png");
         wait(3.1);
@@ -69,9 +76,39 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgain) {
     const std::string mood = look("5Santa.json").animation;
     down(centreOf(toolOf(task)));
     EXPECT_EQ(look("5Santa.json").animation, mood) << "no flinching at a tool he is done with";
-    for (const auto* line :
-         {"Tap on the green button again and again.mp3", "Keep on taping on the green button.mp3"})
-        EXPECT_LE(timesPlayed(line), 1);
+}
+
+// Only a wound left untreated takes its tool: one already treated opens nothing, and so counts only once.
+TEST_F(WoundCare, ATreatedWoundTakesItsToolNoMoreAndTheFinaleWaitsForAllFive) {
+    finishAllBut(Task::Swab);
+    for (int cut = 0; cut < 2; ++cut) treatWound(*this, Task::Swab);
+    const auto picks = timesPlayed("Thorns pick.mp3");
+    const auto tapes = timesPlayed("Tape apply.mp3");
+    for (int round = 0; round < 3; ++round) {
+        for (const Task task : kTasks) {
+            const auto treated = woundsTreated(*this, task);
+            ASSERT_THAT(treated, Not(IsEmpty())) << PrintToString(task);
+            for (const Vec2 wound : treated) {
+                down(centreOf(toolOf(task)));
+                holdToolOver(*this, wound);
+                EXPECT_TRUE(look(formatted("P2_PanelToolWithoutshadow%d.png", static_cast<int>(task)))
+                                .box.contains(wound))
+                    << PrintToString(task) << " is not held over its wound";
+                up(kEmptyWall);
+                EXPECT_TRUE(respondsToTouch()) << PrintToString(task) << " took a treated wound";
+            }
+        }
+        wait(0.6);  // a close-up would have slid down by now
+        EXPECT_FALSE(sees("Complete_PopupBg.png"));
+    }
+    EXPECT_EQ(timesPlayed("Thorns pick.mp3"), picks);
+    EXPECT_EQ(timesPlayed("Tape apply.mp3"), tapes);
+    EXPECT_EQ(tasksCounted(), 4);
+    EXPECT_FALSE(sees("next.png"));
+
+    treatWound(*this, Task::Swab);
+    EXPECT_EQ(tasksCounted(), 5);
+    EXPECT_TRUE(sees("next.png"));
 }
 
 TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
@@ -87,7 +124,8 @@ TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
     EXPECT_FALSE(sees(toolOf(GetParam())) || sees("menu.png") || sees("Checklist_Thumb.png"));
     up(kEmptyWall);
     EXPECT_THAT(centreOf(toolOf(GetParam())), IsNear(home, 0.1));
-    EXPECT_TRUE(sees("menu.png") && sees("Checklist_Thumb.png"));
+    EXPECT_TRUE(isOnTop("menu.png"));
+    EXPECT_TRUE(sees("Checklist_Thumb.png"));
     wait(1);
     EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("RoundIndication.png"));
 }
@@ -95,23 +133,27 @@ TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
 TEST_P(WoundCareTask, HoldsTouchesWhileItsCloseUpArrivesAndPointsOnAfterItLeaves) {
     constexpr double kTouchesBack = 1.5;
     constexpr double kHandAfterClosing = kPressSeconds + 1 + 1.5;
+    const double picked = time();  // the wound is hit a frame later
     bringTool(*this, GetParam());
-    wait(kTouchesBack - 0.1);
-    EXPECT_THAT(inSight("Indication_Hand.png"), SizeIs(GetParam() == Task::Bandages ? 0 : 1));
-    EXPECT_FALSE(respondsToTouch());
-    wait(0.2);
-    EXPECT_TRUE(respondsToTouch());
+    eitherSideOf(
+        picked + kTouchesBack,
+        [&] {
+            EXPECT_THAT(inSight("Indication_Hand.png"), SizeIs(GetParam() == Task::Bandages ? 0 : 1));
+            EXPECT_FALSE(respondsToTouch());
+        },
+        [&] { EXPECT_TRUE(respondsToTouch()); });
     wait(1);  // that tap's own call for a hand has passed
 
+    const double closing = time();
     tap("Close-Button.png");
-    wait(kHandAfterClosing - 0.15);
-    EXPECT_FALSE(sees("Indication_Hand.png"));
-    wait(0.3);
-    EXPECT_TRUE(sees("Indication_Hand.png"));
+    expectFrom(
+        closing + kHandAfterClosing, [&] { return isOnTop("Indication_Hand.png"); }, "the hand points on");
 }
 
 TEST_F(WoundCare, AnnouncesItselfAndSantaExplainsEachToolOnce) {
-    EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase2");
+    const auto screens = screensOpened();
+    ASSERT_THAT(screens, Not(IsEmpty()));
+    EXPECT_EQ(screens.back(), "Pellinwick : Phase2");
     EXPECT_THAT(soundsPlaying(), Contains(StartsWith("There something wrong")));
 
     const std::array lines{"Remove the throwns", "Use the ice cube", "Apply the bandage",
@@ -172,7 +214,7 @@ TEST_P(WoundCareTask, OpensForAFingerThatComesDownRightOntoTheWound) {
     move(kEmptyWall);
     slide({wound.x, kEmptyWall.y}, wound);
     wait(0.6);
-    EXPECT_TRUE(sees("Close-Button.png"));
+    EXPECT_TRUE(isOnTop("Close-Button.png"));
 }
 
 TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
@@ -180,42 +222,65 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
     openWound(*this, Task::Ice);
     treatOpenWound(*this, Task::Ice);
     waitUntil([this] { return tasksCounted() == 5; });
+    const double finished = time();
     events.clear();
-    wait(0.9);
-    EXPECT_THAT(soundsPlayed(), IsEmpty());
-    wait(0.2);
-    EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3"));
-    events.clear();
-    wait(0.2);
+    // The thanks follow 0.2 s after the burst, so the burst's "now" is also their "not yet".
+    eitherSideOf(
+        finished + 1, [&] { EXPECT_THAT(soundsPlayed(), IsEmpty()); },
+        [&] {
+            EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3"));
+            events.clear();
+        });
+    waitTill(finished + 1.2 + kMargin);
     EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
 }
 
 TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
     openWound(*this, Task::Thorns);
     EXPECT_THAT(textsInSight(), ElementsAre("Tap"));
-    EXPECT_TRUE(sees("Indication_Hand.png"));
+    EXPECT_TRUE(isOnTop("Indication_Hand.png"));
     EXPECT_THAT(soundsPlaying(), Contains(HasSubstr("green button")));
     events.clear();
 
     constexpr auto kPainCry = "^(Aa|Aw|Be careful)";
+    const double tugged = time();
     tugThorn(*this, 1);
-    wait(0.6);
-    EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex(kPainCry)));
+    expectFrom(
+        tugged + 0.5, [&] { return Value(soundsPlayed(), Contains(ContainsRegex(kPainCry))); },
+        "Santa cries out");
     tugThorn(*this, 18);
     tap("P2_TapButton.png");  // still giving under the last one
     wait(2);
     EXPECT_FALSE(sees("Indication_Hand.png"));
-    EXPECT_TRUE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
+    EXPECT_TRUE(isOnTop("P2_ Red-injury-Mark-below-the-spike.png"));
     EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex(kPainCry)).Times(AnyOf(1, 2)));
 
+    const double pulled = time();
     tugThorn(*this, 1);
     EXPECT_FALSE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
-    wait(2.4);
-    EXPECT_EQ(timesPlayed("particle 1.mp3"), 1);  // under the lens
-    wait(0.4);
-    EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
-    EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);  // then on the patient, once the close-up has gone
+    // Under the lens at once, and on the patient once the close-up, gone a second later, has cleared.
+    constexpr double kCloses = 1;
+    constexpr double kBurstDelay = 1.6;
+    eitherSideOf(
+        pulled + kCloses + kBurstDelay, [&] { EXPECT_EQ(timesPlayed("particle 1.mp3"), 1); },
+        [&] {
+            EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);
+            EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
+        });
     EXPECT_EQ(tasksCounted(), 0);
+}
+
+TEST_F(WoundCare, TheThornsCloseUpAsksForTapsInEachOfItsTwoLinesOnlyOnce) {
+    for (const bool byBackKey : {false, true}) {
+        openWound(*this, Task::Thorns);
+        byBackKey ? pressBack() : tap("Close-Button.png");
+        wait(3.1);
+    }
+    finishTask(*this, Task::Thorns);  // opens it three times more
+    const std::array lines{"Tap on the green button again and again.mp3",
+                           "Keep on taping on the green button.mp3"};
+    EXPECT_GE(timesPlayed(lines[0]) + timesPlayed(lines[1]), 1);
+    for (const auto* line : lines) EXPECT_LE(timesPlayed(line), 1) << line;
 }
 
 TEST_F(WoundCare, IceFadesTheBruiseInTwentyRubsAndTheNextEndsIt) {
@@ -271,57 +336,100 @@ TEST_F(WoundCare, ANewWipeOwesNothingToTheLastStrokeOfTheOneBefore) {
     EXPECT_EQ(probesWiped(), 0);
 }
 
-TEST_F(WoundCare, EachCutWearsTheBandageChosenForIt) {
-    // The plasters on the patient are long; those of the cleaned cuts square.
-    const std::array<std::tuple<Task, int, std::string_view, bool>, 4> choices{{
-        {Task::Bandages, 12, "P2_SantaBanded12.png", true},
-        {Task::Swab, 7, "P2_OnbodyBande7.png", false},
-        {Task::Bandages, 2, "P2_SantaBanded2.png", false},
-        {Task::Swab, 3, "P2_OnbodyBande3.png", false},
+// How far a picture is turned on the screen, in degrees clockwise.
+float turnOnScreen(std::string_view image) {
+    std::optional<float> turn;
+    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (!sprite || sprite->image() != image || !sprite->isShown()) return;
+        const Vec2 across = sprite->toWindow().xAxis;
+        turn = std::atan2(-across.y, across.x) * 180 / std::numbers::pi_v<float>;
+    });
+    if (!turn) throw std::runtime_error(std::string(image) + " is not on stage");
+    return *turn;
+}
+
+TEST_F(WoundCare, EachCutWearsTheBandageChosenForItAlongTheCutAndTheTapeIsHeardAsItSticks) {
+    // Cut by cut; the level's squeezed height bends the slanted turns by a few degrees.
+    constexpr float kTurnTolerance = 5;
+    const std::array<std::tuple<Task, int, std::string_view, float>, 6> choices{{
+        {Task::Bandages, 12, "P2_SantaBanded12.png", 90},
+        {Task::Swab, 7, "P2_OnbodyBande7.png", 0},
+        {Task::Bandages, 2, "P2_SantaBanded2.png", 15},
+        {Task::Swab, 3, "P2_OnbodyBande3.png", 90},
+        {Task::Bandages, 5, "P2_SantaBanded5.png", -75},
+        {Task::Swab, 9, "P2_OnbodyBande9.png", 90},
     }};
-    for (const auto& [task, design, bandage, isUpright] : choices) {
+    for (const auto& [task, design, bandage, turn] : choices) {
         const Vec2 cut = woundsLeft(*this, task).at(0);
         events.clear();
         treatWound(*this, task, design);
-        const Rect box = look(bandage).box;
-        EXPECT_THAT(box.centre(), IsNear(cut, 15));
-        EXPECT_EQ(box.height() > box.width(), isUpright) << bandage;
+        EXPECT_THAT(look(bandage).box.centre(), IsNear(cut, 15)) << bandage;
+        EXPECT_NEAR(turnOnScreen(bandage), turn, kTurnTolerance) << bandage;
         EXPECT_EQ(timesPlayed("Tape apply.mp3"), task == Task::Bandages ? 2 : 1);  // on touching, on sticking
     }
+}
 
-    // Without a choice the last one is not used again, and a cleaned cut has to be cleaned once more.
+TEST_F(WoundCare, ACutLeftWithoutAChoiceStaysOpenAndACleanedOneHasToBeCleanedAgain) {
+    treatWound(*this, Task::Bandages, 4);
+    treatWound(*this, Task::Swab, 7);
+    treatWound(*this, Task::Swab, 3);
+    events.clear();
+
+    // Neither takes the design chosen last time.
     openWound(*this, Task::Bandages);
     closeOverlay(*this);
     openWound(*this, Task::Swab);
     scribble(*this, Task::Swab);
     wait(2.2);
-    ASSERT_TRUE(sees("P2_BandadePop1.png"));
+    ASSERT_TRUE(isOnTop("P2_BandadePop1.png"));
     closeOverlay(*this);
-    EXPECT_TRUE(sees("P2_CutInjury3.png") && sees("P2_CutInjury6.png"));
+    EXPECT_EQ(timesPlayed("Tape apply.mp3"), 1) << "only as the tool touched the cut";
+    EXPECT_THAT(inSight("P2_SantaBanded4.png"), SizeIs(1));
+    EXPECT_THAT(inSight("P2_OnbodyBande3.png"), SizeIs(1));
+    EXPECT_TRUE(isOnTop("P2_CutInjury2.png") && isOnTop("P2_CutInjury6.png"));
+
     EXPECT_EQ(tasksCounted(), 0);
     treatWound(*this, Task::Swab);
     EXPECT_EQ(tasksCounted(), 1);
 }
 
-TEST_F(WoundCare, SantaFlinchesAtThePluckerButNotAtABandageAndEndsUpCheerful) {
-    const auto mood = [this] { return look("5Santa.json").animation; };
-    for (const auto& [task, reaction] :
-         {std::pair{Task::Thorns, "Apply_Blood_Pressure_Monitor"}, {Task::Bandages, "Idle_EB"}}) {
-        EXPECT_THAT(mood(), HasSubstr("Sad"));
-        Skeleton& santa = patient();
-        Bone& face = *santa.findBone("Face_Devloper");
-        const Vec2 facing = face.worldPosition();
-        down(centreOf(toolOf(task)));
-        EXPECT_EQ(mood(), reaction);
-
-        // His face turns towards a finger level with it, a little off to the side.
-        move(santa.toWindow().apply(facing + Vec2{250, 0}));
-        EXPECT_THAT(face.local.position, IsNear(Vec2{-500, -12.5f}, 0.01));
-        up(kEmptyWall);
-        EXPECT_EQ(face.local.position, face.setup().position);
-        wait(6);
+struct Reaction {
+    Task tool;
+    std::string_view animation;
+    friend void PrintTo(const Reaction& reaction, std::ostream* out) {
+        PrintTo(reaction.tool, out);
+        *out << " makes him play " << reaction.animation;
     }
+};
 
+class WoundCareReaction : public WoundCare, public WithParamInterface<Reaction> {};
+
+INSTANTIATE_TEST_SUITE_P(, WoundCareReaction,
+                         Values(Reaction{Task::Thorns, "Apply_Blood_Pressure_Monitor"},
+                                Reaction{Task::Ice, "Apply_Blood_Pressure_Monitor"},
+                                Reaction{Task::Bandages, "Idle_EB"},
+                                Reaction{Task::Ointment, "Apply_Blood_Pressure_Monitor"},
+                                Reaction{Task::Swab, "Idle_EB"}),
+                         [](const auto& row) { return PrintToString(row.param.tool); });
+
+TEST_P(WoundCareReaction,
+       SantaMeetsEachToolWithItsOwnReactionFollowsItWithFaceAndEyesAndIdlesAgainOnceLetGo) {
+    EXPECT_THAT(look("5Santa.json").animation, HasSubstr("Sad"));
+    const Vec2 beside = besideSantasFace();
+    down(centreOf(toolOf(GetParam().tool)));
+    EXPECT_EQ(look("5Santa.json").animation, GetParam().animation);
+    expectSantaLooksAtTheFingerAndBack(beside, {-500, -12.5f}, kEmptyWall);
+    EXPECT_NO_THROW(waitUntil([this] { return Value(look("5Santa.json").animation, HasSubstr("Sad")); }, 6))
+        << "he does not go back to idling";
+}
+
+TEST_F(WoundCare, SantaIdlesSadWhileTasksAreLeftAndCheerfulOnceAllAreDone) {
+    const auto mood = [this] { return look("5Santa.json").animation; };
+    for (int second = 0; second < 5; ++second) {
+        ASSERT_THAT(mood(), HasSubstr("Sad"));
+        wait(1);
+    }
     finishWoundCare(*this);
     for (int second = 0; second < 20; ++second) {
         wait(1);
