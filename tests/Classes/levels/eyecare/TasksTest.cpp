@@ -56,7 +56,7 @@ TEST_F(EyeCarePixels, GermsShowUnderTheGlassAndNowhereElse) {
     EXPECT_EQ(changesAround(kRightGerm, 10, moved, screenshot()), 0);
 }
 
-TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAndStartsOverWhenReopened) {
+TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAFifthOfASecondApartAndStartsOverWhenReopened) {
     open(*this, Tool::Magnifier);
     const Vec2 home = centreOf(kGlass);
     wait(2.5);
@@ -66,15 +66,15 @@ TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAndStartsOverWhenReopened) {
     grab(*this, kGlass);
     EXPECT_FALSE(sees("Indication_Hand.png"));
     const Vec2 finger = aimAtGerm(*this, 10, kGlassLens);  // among several
-    for (const double later : {0.0, 0.13}) {
-        wait(later);
-        move(finger);
-        EXPECT_EQ(barPercent(), 10);
-    }
-    wait(0.1);
     move(finger);
+    EXPECT_EQ(barPercent(), 10);
+    const auto foundWhenStill = [&](float percent) {
+        move(finger);
+        EXPECT_EQ(barPercent(), percent);
+    };
+    eitherSideOf(
+        time() + 0.2, [&] { foundWhenStill(10); }, [&] { foundWhenStill(20); });
     up(finger);
-    EXPECT_EQ(barPercent(), 20);
 
     pressBack();
     open(*this, Tool::Magnifier);
@@ -117,7 +117,7 @@ TEST_F(EyeCarePixels, TheCleanCopyIsNoLongerRepaintedAfterTheBackKey) {
     EXPECT_EQ(nodesOf<engine::RenderTexture>().at(0)->toImage().at(384, 512).a, 0);
 }
 
-TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaAndFollowsTheFinger) {
+TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaInEyesOfTheSameSizeAndFollowsTheFinger) {
     // Santa is in the same pose a moment after each pick.
     const auto eyesWithFingerAt = [this](Vec2 finger) {
         pickUp(*this, Tool::Magnifier);
@@ -140,8 +140,15 @@ TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaAndFollowsTheFinger) {
         EXPECT_GT(changesAround(eye, 20, pink, turned), 300);
     }
     EXPECT_EQ(changesAround({384, 530}, 20, blue, pink), 0);
+    // The pink rim as the lids leave it, 39 by 32 points; drawn 1.3 times larger or smaller, it is 3 to 12
+    // off.
+    const auto isPink = [](engine::Color c) { return c.r > 200 && c.g < 150 && c.b > 120; };
+    for (const Vec2 eye : {kLeftEye, kRightEye}) {
+        EXPECT_THAT(extentOfChangeTo(isPink, eye, 36, blue, pink), IsNear(Vec2{38.5f, 32}, 2.5))
+            << "the eyes keep their size";
+    }
     for (const Vec2 beside : {kLeftEye - Vec2{40, 0}, kRightEye + Vec2{40, 0}})
-        EXPECT_EQ(changesAround(beside, 6, blue, pink), 0) << "the eyes keep their size";
+        EXPECT_EQ(changesAround(beside, 6, blue, pink), 0) << "nothing round the eyes changes";
 }
 
 TEST_F(EyeCare, ARepeatedTaskIsCelebratedAgainButTickedOnce) {
@@ -166,14 +173,12 @@ TEST_F(EyeCare, SantaCheersAMomentAfterATaskIsDone) {
         SCOPED_TRACE(iconOf(c.tool));
         doTask(*this, c.tool);
         events.clear();
-        wait(c.after - 0.1);
-        EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 0);
-        wait(0.2);
-        EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 1);
+        expectFrom(
+            time() + c.after, [this] { return timesHeard("Santa_Happy.mp3") == 1; }, "Santa cheers");
     }
 }
 
-TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
+TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEyeAndATapTooSoonAfterIsLost) {
     for (int opening = 0; opening < 2; ++opening) {
         open(*this, Tool::Drops);
         wait(0.5);
@@ -198,13 +203,27 @@ TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
     }
     EXPECT_EQ(ticks(), 0);
     doTask(*this, Tool::Drops);
-    const engine::Rect button = look(kCloseButton).box;
-    wait(0.9);
-    EXPECT_EQ(look(kCloseButton).box, button);  // the clear eye stays a moment in sight
-    EXPECT_FALSE(sees(kThumbTick));
-    wait(0.2);
-    EXPECT_TRUE(sees(kThumbTick));
     EXPECT_EQ(ticks(), 1);
+}
+
+TEST_F(EyeCare, TheClearEyeStaysInSightForASecondAndThenTheThumbIsTicked) {
+    doTask(*this, Tool::Drops);
+    const double done = time();
+    const engine::Rect button = look(kCloseButton).box;
+    const auto ticked = [this] {
+        const auto ticks = inSight(kThumbTick);
+        return !ticks.empty() && topmostAt(ticks.back().box.centre()) == kThumbTick;
+    };
+    eitherSideOf(
+        done + 1,
+        [&] {
+            EXPECT_EQ(look(kCloseButton).box, button);
+            EXPECT_FALSE(ticked());
+        },
+        [&] {
+            EXPECT_NE(look(kCloseButton).box, button);
+            EXPECT_TRUE(ticked());
+        });
 }
 
 TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
@@ -263,15 +282,14 @@ TEST_F(EyeCare, TheBottleAndTheGunAnswerOnlyOnceTheirCloseUpHasSettled) {
         events.clear();
         slide(pickUp(*this, c.tool), {400, 560});
         up({400, 560});
-        const double opened = lastHeard("pop up open.mp3");
-        for (const double moment : {kSettling - 0.1, kSettling + 0.1}) {
-            wait(opened + moment - time());
+        const auto answers = [&] {
             const Vec2 point = centreOf(c.instrument);
             down(point);
             move(point + Vec2{0, 20});
             up(point + Vec2{0, 20});
-            EXPECT_EQ(timesHeard(c.answer), moment < kSettling ? 0 : 1);
-        }
+            return timesHeard(c.answer) == 1;
+        };
+        expectFrom(lastHeard("pop up open.mp3") + kSettling, answers, c.answer);
         waitForInput(*this);
         pressBack();
     }
@@ -301,8 +319,6 @@ TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
         int lens = 1;
         for (; !tryLens(*this, lens); ++lens) {
             EXPECT_TRUE(sees(engine::formatted("Phase4_numberCheck_Board_%d.png", lens)));
-            waitForInput(*this);
-            EXPECT_NEAR(time() - lastHeard("Number Check Glasses put.mp3"), 0.3, kSlack);
         }
         const auto copies = inSight(testLens(lens));
         ASSERT_EQ(copies.size(), 2);
@@ -315,6 +331,21 @@ TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
     EXPECT_EQ(look(iconOf(Tool::VisionTest)).opacity, 100);
     pickUp(*this, Tool::VisionTest);
     EXPECT_FALSE(sees("Phase4_tool_2.png"));
+}
+
+TEST_F(EyeCare, AfterAWrongLensTheTrayGivesNoLensForAThirdOfASecond) {
+    open(*this, Tool::VisionTest);
+    int lens = 1;
+    while (tryLens(*this, lens)) ++lens;  // a right one moves on to the other eye
+    const std::string other = testLens(lens % 6 + 1);
+    const Vec2 home = centreOf(other);
+    const auto takes = [&] {
+        down(home);
+        const bool taken = centreOf(other) != home;
+        up(home);
+        return taken;
+    };
+    expectFrom(lastHeard("Number Check Glasses put.mp3") + 0.3, takes, "the tray gives a lens");
 }
 
 TEST_F(EyeCare, TheVisionTestStartsAgainFromTheFirstEye) {
@@ -335,10 +366,9 @@ TEST_F(EyeCare, ALensGoesHomeWhenLetGoOrWhenTheTestIsClosed) {
     open(*this, Tool::VisionTest);
     const Vec2 home = centreOf(testLens(5));
     drag(home, {700, 400});
-    wait(0.15);
-    EXPECT_NE(centreOf(testLens(5)), home);
-    wait(0.2);
-    EXPECT_EQ(centreOf(testLens(5)), home);
+    eitherSideOf(
+        time() + 0.3, [&] { EXPECT_NE(centreOf(testLens(5)), home); },
+        [&] { EXPECT_EQ(centreOf(testLens(5)), home); });
 
     for (const bool byKey : {true, false}) {
         slide(grab(*this, testLens(5)), {700, 400});
