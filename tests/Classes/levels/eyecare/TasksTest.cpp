@@ -117,8 +117,8 @@ TEST_F(EyeCarePixels, TheCleanCopyIsNoLongerRepaintedAfterTheBackKey) {
     EXPECT_EQ(nodesOf<engine::RenderTexture>().at(0)->toImage().at(384, 512).a, 0);
 }
 
-TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaInEyesOfTheSameSizeAndFollowsTheFinger) {
-    // Santa is in the same pose a moment after each pick.
+TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaInEyesOfTheSameSizeFollowsTheFingerAndStays) {
+    // Santa is in the same pose a moment after each pick, and half a second after each let-go.
     const auto eyesWithFingerAt = [this](Vec2 finger) {
         pickUp(*this, Tool::Magnifier);
         move(finger);
@@ -127,7 +127,12 @@ TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaInEyesOfTheSameSizeAndFollowsTh
         up(finger);
         return picture;
     };
+    const auto atRest = [this] {
+        wait(0.5);
+        return screenshot();
+    };
     const engine::Image blue = eyesWithFingerAt({20, 300});
+    const engine::Image blueAtRest = atRest();
     open(*this, Tool::LensColour);
     tap(Vec2{315, 600});  // between the colours
     chooseColour(*this, 3);
@@ -140,12 +145,15 @@ TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaInEyesOfTheSameSizeAndFollowsTh
         EXPECT_GT(changesAround(eye, 20, pink, turned), 300);
     }
     EXPECT_EQ(changesAround({384, 530}, 20, blue, pink), 0);
-    // The pink rim as the lids leave it, 39 by 32 points; drawn 1.3 times larger or smaller, it is 3 to 12
-    // off.
+    // The pink rim as the lids leave it, 38 to 39 by 32 to 33 points, while he follows the finger and once
+    // it has gone; drawn 1.3 times larger or smaller, it is 3 to 12 points off.
     const auto isPink = [](engine::Color c) { return c.r > 200 && c.g < 150 && c.b > 120; };
-    for (const Vec2 eye : {kLeftEye, kRightEye}) {
-        EXPECT_THAT(extentOfChangeTo(isPink, eye, 36, blue, pink), IsNear(Vec2{38.5f, 32}, 2.5))
-            << "the eyes keep their size";
+    const engine::Image pinkAtRest = atRest();
+    for (const auto& [before, after] : {std::pair{&blue, &pink}, std::pair{&blueAtRest, &pinkAtRest}}) {
+        for (const Vec2 eye : {kLeftEye, kRightEye}) {
+            EXPECT_THAT(extentOfChangeTo(isPink, eye, 36, *before, *after), IsNear(Vec2{38.5f, 32.5f}, 2.5))
+                << "the eyes keep their size and colour";
+        }
     }
     for (const Vec2 beside : {kLeftEye - Vec2{40, 0}, kRightEye + Vec2{40, 0}})
         EXPECT_EQ(changesAround(beside, 6, blue, pink), 0) << "nothing round the eyes changes";
