@@ -142,7 +142,7 @@ TEST_F(EyeCare, AToolOpensWhenTakenWhereTheHandPointsOrAimedByItsTip) {
     }
 }
 
-TEST_F(EyeCare, AToolIsAnnouncedOnceAndFliesHomeWhenLetGo) {
+TEST_F(EyeCare, AToolIsAnnouncedOnceMakesSantaReactHidesTheButtonsAndFliesHomeWhenLetGo) {
     struct Case {
         Tool tool;
         std::string inHand, line, reaction;

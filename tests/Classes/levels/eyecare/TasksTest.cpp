@@ -56,7 +56,7 @@ TEST_F(EyeCarePixels, GermsShowUnderTheGlassAndNowhereElse) {
     EXPECT_EQ(changesAround(kRightGerm, 10, moved, screenshot()), 0);
 }
 
-TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAFifthOfASecondApartAndStartsOverWhenReopened) {
+TEST_F(EyeCare, TheGlassShowsItsWayFindsOneGermAtATimeAFifthOfASecondApartAndStartsOverWhenReopened) {
     open(*this, Tool::Magnifier);
     const Vec2 home = centreOf(kGlass);
     wait(2.5);
@@ -190,7 +190,7 @@ TEST_F(EyeCare, SantaCheersAMomentAfterATaskIsDone) {
     }
 }
 
-TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEyeAndATapTooSoonAfterIsLost) {
+TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEyeATapTooSoonIsLostAndReopeningRefillsIt) {
     for (int opening = 0; opening < 2; ++opening) {
         open(*this, Tool::Drops);
         wait(0.5);
@@ -242,7 +242,7 @@ TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
     EXPECT_EQ(ticks(), 1);
 }
 
-TEST_F(EyeCare, TheLaserBurnsWhereItsBeamEndsAndHumsOnlyWhileHeld) {
+TEST_F(EyeCare, TheLaserBurnsWhereItsBeamEndsReachesNoHigherThanTheTopGermAndHumsOnlyWhileHeld) {
     open(*this, Tool::Laser);
     EXPECT_FALSE(seesBeam(*this));
     grab(*this, kGun);
@@ -320,7 +320,7 @@ TEST_F(EyeCare, ClosingWithTheGunInHandSwitchesItOff) {
     EXPECT_EQ(ticks(), 1);
 }
 
-TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
+TEST_F(EyeCare, EachEyeInTurnHasOneRightLensWrongOnesBlurTheChartAndTheSpentIconIsDimmed) {
     open(*this, Tool::VisionTest);
     for (const Vec2 eye : {kLeftEye, kRightEye}) {
         wait(2.1);
