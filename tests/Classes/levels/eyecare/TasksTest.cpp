@@ -61,7 +61,7 @@ TEST_F(EyeCare, TheGlassShowsItsWayFindsOneGermAtATimeAFifthOfASecondApartAndSta
     const Vec2 home = centreOf(kGlass);
     wait(2.5);
     EXPECT_NE(centreOf(kGlass), home);
-    EXPECT_TRUE(sees("Indication_Hand.png"));
+    EXPECT_EQ(topmostAt(centreOf("Indication_Hand.png")), "Indication_Hand.png");
 
     grab(*this, kGlass);
     EXPECT_FALSE(sees("Indication_Hand.png"));
@@ -194,14 +194,15 @@ TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEyeATapTooSoonIsLostAndReop
     for (int opening = 0; opening < 2; ++opening) {
         open(*this, Tool::Drops);
         wait(0.5);
-        EXPECT_TRUE(sees("Indication_Hand.png"));
+        EXPECT_EQ(topmostAt(centreOf("Indication_Hand.png")), "Indication_Hand.png");
         EXPECT_TRUE(sees("Phase4_Drop_RubberBody3.png"));
         EXPECT_EQ(look(kRedness).opacity, 255);
         for (const auto& [bottle, redness] :
              {std::pair{"Phase4_Drop_RubberBody2.png", 175}, std::pair{"Phase4_Drop_RubberBody1.png", 100}}) {
             tap(kBulb);
             wait(0.15);
-            EXPECT_TRUE(sees("Phase4_Drop_RubberBodyEye-Drop.png"));
+            EXPECT_EQ(topmostAt(centreOf("Phase4_Drop_RubberBodyEye-Drop.png")),
+                      "Phase4_Drop_RubberBodyEye-Drop.png");
             EXPECT_TRUE(sees(bottle));
             wait(0.25);
             tap(kBulb);  // too soon for another
