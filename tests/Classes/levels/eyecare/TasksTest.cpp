@@ -74,10 +74,12 @@ TEST_F(EyeCare, TheGlassShowsItsWayFindsOneGermAtATimeAFifthOfASecondApartAndSta
     };
     eitherSideOf(
         time() + 0.2, [&] { foundWhenStill(10); }, [&] { foundWhenStill(20); });
-    // Held over the five that lie there, it finds the other three a fifth of a second apart.
+    // Held over the five that lie there, it finds one more each fifth of a second.
     const double second = time();
-    while (time() < second + 3 * 0.2 + kMargin) move(finger);
-    EXPECT_EQ(barPercent(), 50);
+    for (const int more : {2, 3}) {
+        while (time() < second + more * 0.2 + kMargin) move(finger);
+        EXPECT_EQ(barPercent(), 20 + 10 * more) << more << " more";
+    }
     up(finger);
 
     pressBack();
