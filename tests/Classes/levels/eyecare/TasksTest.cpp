@@ -120,7 +120,9 @@ TEST_F(EyeCarePixels, TheCleanCopyIsNoLongerRepaintedAfterTheBackKey) {
     open(*this, Tool::Magnifier);
     grab(*this, kGlass);
     closeUnderTheFinger(*this, true);
-    EXPECT_EQ(nodesOf<engine::RenderTexture>().at(0)->toImage().at(384, 512).a, 0);
+    const auto copies = nodesOf<engine::RenderTexture>();
+    ASSERT_EQ(copies.size(), 1) << "the magnifier keeps one clean copy of the eye";
+    EXPECT_EQ(copies.front()->toImage().at(384, 512).a, 0);
 }
 
 TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaInEyesOfTheSameSizeFollowsTheFingerAndStays) {
