@@ -87,7 +87,9 @@ void open(Child& child, Tool tool) {
     child.slide(pickUp(child, tool), kFace);
     child.up(kFace);
     waitForInput(child);
-    child.look(picturesOf(tool).task);
+    // The lens colours come without a pause: they are ready once they have stopped growing.
+    for (Rect box{}; box != child.look(picturesOf(tool).task).box; child.frame())
+        box = child.look(picturesOf(tool).task).box;
 }
 
 void squeezeDrop(Child& child) {

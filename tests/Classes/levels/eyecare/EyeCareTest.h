@@ -51,19 +51,40 @@ class EyeCarePixels : public EyeCare {
 protected:
     EyeCarePixels() : EyeCare({.draw = true}) {}
 
+    static bool differClearly(engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90;
+    }
+
+    // Calls `visit` with each point of the square round `centre`.
+    static void forEachAround(Vec2 centre, int reach, const std::function<void(Vec2)>& visit) {
+        for (int y = -reach; y <= reach; ++y) {
+            for (int x = -reach; x <= reach; ++x)
+                visit(centre + Vec2{static_cast<float>(x), static_cast<float>(y)});
+        }
+    }
+
     // How many points of the square round `centre` differ clearly between two screenshots.
     static int changesAround(Vec2 centre, int reach, const engine::Image& before,
                              const engine::Image& after) {
         int changes = 0;
-        for (int y = -reach; y <= reach; ++y) {
-            for (int x = -reach; x <= reach; ++x) {
-                const Vec2 point = centre + Vec2{static_cast<float>(x), static_cast<float>(y)};
-                const engine::Color a = pixelOf(before, point);
-                const engine::Color b = pixelOf(after, point);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90) ++changes;
-            }
-        }
+        forEachAround(centre, reach, [&](Vec2 point) {
+            changes += differClearly(pixelOf(before, point), pixelOf(after, point));
+        });
         return changes;
+    }
+
+    // The width and height of what has turned to a colour in the square round `centre`.
+    static Vec2 extentOfChangeTo(const std::function<bool(engine::Color)>& colour, Vec2 centre, int reach,
+                                 const engine::Image& before, const engine::Image& after) {
+        Vec2 low{1e9f, 1e9f};
+        Vec2 high{-1e9f, -1e9f};
+        forEachAround(centre, reach, [&](Vec2 point) {
+            const engine::Color now = pixelOf(after, point);
+            if (!colour(now) || !differClearly(pixelOf(before, point), now)) return;
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        });
+        return high.x < low.x ? Vec2{} : high - low + Vec2{1, 1};
     }
 };
 

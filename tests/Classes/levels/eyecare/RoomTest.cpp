@@ -49,7 +49,7 @@ TEST_P(EyeCareTask, ClosesByItsButtonOrTheBackKeyAndCanStillBeFinished) {
         byKey ? pressBack() : tap(kCloseButton);
         wait(0.6);
         EXPECT_FALSE(isOpen(*this, GetParam()));
-        EXPECT_TRUE(sees("menu.png"));
+        EXPECT_EQ(topmostAt(kMenuButton), "menu.png");
         EXPECT_EQ(timesHeard("Tap Button.mp3"), byKey ? 0 : 1);
         EXPECT_EQ(timesHeard("pop up close.mp3"), 1);
     }
@@ -71,19 +71,25 @@ TEST_F(EyeCare, TheFinaleLaughsAndTwoSecondsLaterOpensTheChecklistWithABurst) {
     events.clear();
     waitUntil([this] { return timesHeard("Santa_laughing.mp3") == 1; });
     EXPECT_EQ(santa(), "Laughing");
-    EXPECT_TRUE(sees("next.png"));
-    wait(1.9);
-    EXPECT_FALSE(sees(kChecklist));
-    EXPECT_EQ(timesHeard("particle.mp3"), 0);
-    wait(0.2);
-    EXPECT_TRUE(sees(kChecklist));
-    EXPECT_EQ(timesHeard("particle.mp3"), 1);
+    EXPECT_EQ(topmostAt(kNextButton), "next.png");
+    eitherSideOf(
+        lastHeard("Santa_laughing.mp3") + 2,
+        [this] {
+            EXPECT_FALSE(sees(kChecklist));
+            EXPECT_EQ(timesHeard("particle.mp3"), 0);
+        },
+        [this] {
+            EXPECT_EQ(topmostAt(look(kChecklist).box.centre()), kChecklist);
+            EXPECT_EQ(timesHeard("particle.mp3"), 1);
+        });
 }
 
 TEST_F(EyeCare, SantaAsksForHelpAndTheHandShowsTheWayUntilAToolIsPicked) {
     const std::string plea =
         "There'r seems to be something with my eyes,Can you do a thorough examination.mp3";
-    EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase4");
+    const auto screens = screensOpened();
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.back(), "Pellinwick : Phase4");
     EXPECT_THAT(soundsPlaying(), Contains(plea));
     waitToSee("Indication_Hand.png", 1);
 
@@ -108,6 +114,7 @@ TEST_F(EyeCare, AFingerThatFollowsTheHandsOpensTheMagnifierAndFindsEveryGerm) {
             path.push_back(fingertip());
             return false;
         });
+        ASSERT_FALSE(path.empty());
         down(path.front());
         for (const Vec2 point : path) move(point);
         up(path.back());
@@ -135,7 +142,7 @@ TEST_F(EyeCare, AToolOpensWhenTakenWhereTheHandPointsOrAimedByItsTip) {
     }
 }
 
-TEST_F(EyeCare, AToolIsAnnouncedOnceAndFliesHomeWhenLetGo) {
+TEST_F(EyeCare, AToolIsAnnouncedOnceMakesSantaReactHidesTheButtonsAndFliesHomeWhenLetGo) {
     struct Case {
         Tool tool;
         std::string inHand, line, reaction;
@@ -157,22 +164,19 @@ TEST_F(EyeCare, AToolIsAnnouncedOnceAndFliesHomeWhenLetGo) {
             up({400, 250});
             wait(0.35);
             EXPECT_FALSE(sees(c.inHand));
-            EXPECT_TRUE(sees(iconOf(c.tool)) && sees(kThumb) && sees("menu.png"));
+            EXPECT_TRUE(sees(iconOf(c.tool)));  // among the panel's trimmings
+            EXPECT_EQ(topmostAt(centreOf(kThumb)), kThumb);
+            EXPECT_EQ(topmostAt(kMenuButton), "menu.png");
         }
         EXPECT_EQ(timesHeard(c.line), 1);
     }
 }
 
-TEST_F(EyeCare, SantasFaceTurnsTowardsAHeldToolAndBackWhenItIsLetGo) {
-    engine::Skeleton& santa = patient();
-    engine::Bone& face = *santa.findBone("Face_Devloper");
+TEST_F(EyeCare, SantasFaceAndEyesTurnTowardsAHeldToolAndBackWhenItIsLetGo) {
     waitForInput(*this);
-    const Vec2 facing = face.worldPosition();
+    const Vec2 beside = besideSantasFace();
     pickUp(*this, Tool::Magnifier);
-    move(santa.toWindow().apply(facing + Vec2{250, 0}));
-    EXPECT_THAT(face.local.position, IsNear(Vec2{-500, -12.5f}, 0.01));
-    up({400, 250});
-    EXPECT_EQ(face.local.position, face.setup().position);
+    expectSantaLooksAtTheFingerAndBack(beside, {-500, -12.5f}, {400, 250});
 }
 
 TEST_F(EyeCare, SantaLooksAboutOnlyWhileNoTaskIsOpen) {
@@ -210,7 +214,7 @@ TEST_F(EyeCare, TheOpenChecklistTakesEveryTouchAndTheBackKeyShutsItBeforeLeaving
     pressBack();
     wait(0.8);
     EXPECT_FALSE(sees(kChecklist));
-    EXPECT_TRUE(sees(kThumb));
+    EXPECT_EQ(topmostAt(centreOf(kThumb)), kThumb);
     pressBack();
     wait(1.6);
     EXPECT_TRUE(isAtLevelSelect());

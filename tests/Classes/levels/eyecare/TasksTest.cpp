@@ -56,25 +56,31 @@ TEST_F(EyeCarePixels, GermsShowUnderTheGlassAndNowhereElse) {
     EXPECT_EQ(changesAround(kRightGerm, 10, moved, screenshot()), 0);
 }
 
-TEST_F(EyeCare, TheGlassFindsOneGermAtATimeAndStartsOverWhenReopened) {
+TEST_F(EyeCare, TheGlassShowsItsWayFindsOneGermAtATimeAFifthOfASecondApartAndStartsOverWhenReopened) {
     open(*this, Tool::Magnifier);
     const Vec2 home = centreOf(kGlass);
     wait(2.5);
     EXPECT_NE(centreOf(kGlass), home);
-    EXPECT_TRUE(sees("Indication_Hand.png"));
+    EXPECT_EQ(topmostAt(centreOf("Indication_Hand.png")), "Indication_Hand.png");
 
     grab(*this, kGlass);
     EXPECT_FALSE(sees("Indication_Hand.png"));
-    const Vec2 finger = aimAtGerm(*this, 10, kGlassLens);  // among several
-    for (const double later : {0.0, 0.13}) {
-        wait(later);
-        move(finger);
-        EXPECT_EQ(barPercent(), 10);
-    }
-    wait(0.1);
+    const Vec2 finger = aimAtGerm(*this, 10, kGlassLens);  // among five
     move(finger);
+    EXPECT_EQ(barPercent(), 10);
+    const auto foundWhenStill = [&](float percent) {
+        move(finger);
+        EXPECT_EQ(barPercent(), percent);
+    };
+    eitherSideOf(
+        time() + 0.2, [&] { foundWhenStill(10); }, [&] { foundWhenStill(20); });
+    // Held over the five that lie there, it finds one more each fifth of a second.
+    const double second = time();
+    for (const int more : {2, 3}) {
+        while (time() < second + more * 0.2 + kMargin) move(finger);
+        EXPECT_EQ(barPercent(), 20 + 10 * more) << more << " more";
+    }
     up(finger);
-    EXPECT_EQ(barPercent(), 20);
 
     pressBack();
     open(*this, Tool::Magnifier);
@@ -114,11 +120,13 @@ TEST_F(EyeCarePixels, TheCleanCopyIsNoLongerRepaintedAfterTheBackKey) {
     open(*this, Tool::Magnifier);
     grab(*this, kGlass);
     closeUnderTheFinger(*this, true);
-    EXPECT_EQ(nodesOf<engine::RenderTexture>().at(0)->toImage().at(384, 512).a, 0);
+    const auto copies = nodesOf<engine::RenderTexture>();
+    ASSERT_EQ(copies.size(), 1) << "the magnifier keeps one clean copy of the eye";
+    EXPECT_EQ(copies.front()->toImage().at(384, 512).a, 0);
 }
 
-TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaAndFollowsTheFinger) {
-    // Santa is in the same pose a moment after each pick.
+TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaInEyesOfTheSameSizeFollowsTheFingerAndStays) {
+    // Santa is in the same pose a moment after each pick, and half a second after each let-go.
     const auto eyesWithFingerAt = [this](Vec2 finger) {
         pickUp(*this, Tool::Magnifier);
         move(finger);
@@ -127,7 +135,12 @@ TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaAndFollowsTheFinger) {
         up(finger);
         return picture;
     };
+    const auto atRest = [this] {
+        wait(0.5);
+        return screenshot();
+    };
     const engine::Image blue = eyesWithFingerAt({20, 300});
+    const engine::Image blueAtRest = atRest();
     open(*this, Tool::LensColour);
     tap(Vec2{315, 600});  // between the colours
     chooseColour(*this, 3);
@@ -140,8 +153,18 @@ TEST_F(EyeCarePixels, TheChosenColourShowsOnSantaAndFollowsTheFinger) {
         EXPECT_GT(changesAround(eye, 20, pink, turned), 300);
     }
     EXPECT_EQ(changesAround({384, 530}, 20, blue, pink), 0);
+    // The pink rim as the lids leave it, 38 to 39 by 32 to 33 points, while he follows the finger and once
+    // it has gone; drawn 1.3 times larger or smaller, it is 3 to 12 points off.
+    const auto isPink = [](engine::Color c) { return c.r > 200 && c.g < 150 && c.b > 120; };
+    const engine::Image pinkAtRest = atRest();
+    for (const auto& [before, after] : {std::pair{&blue, &pink}, std::pair{&blueAtRest, &pinkAtRest}}) {
+        for (const Vec2 eye : {kLeftEye, kRightEye}) {
+            EXPECT_THAT(extentOfChangeTo(isPink, eye, 36, *before, *after), IsNear(Vec2{38.5f, 32.5f}, 2.5))
+                << "the eyes keep their size and colour";
+        }
+    }
     for (const Vec2 beside : {kLeftEye - Vec2{40, 0}, kRightEye + Vec2{40, 0}})
-        EXPECT_EQ(changesAround(beside, 6, blue, pink), 0) << "the eyes keep their size";
+        EXPECT_EQ(changesAround(beside, 6, blue, pink), 0) << "nothing round the eyes changes";
 }
 
 TEST_F(EyeCare, ARepeatedTaskIsCelebratedAgainButTickedOnce) {
@@ -166,25 +189,24 @@ TEST_F(EyeCare, SantaCheersAMomentAfterATaskIsDone) {
         SCOPED_TRACE(iconOf(c.tool));
         doTask(*this, c.tool);
         events.clear();
-        wait(c.after - 0.1);
-        EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 0);
-        wait(0.2);
-        EXPECT_EQ(timesHeard("Santa_Happy.mp3"), 1);
+        expectFrom(
+            time() + c.after, [this] { return timesHeard("Santa_Happy.mp3") == 1; }, "Santa cheers");
     }
 }
 
-TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
+TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEyeATapTooSoonIsLostAndReopeningRefillsIt) {
     for (int opening = 0; opening < 2; ++opening) {
         open(*this, Tool::Drops);
         wait(0.5);
-        EXPECT_TRUE(sees("Indication_Hand.png"));
+        EXPECT_EQ(topmostAt(centreOf("Indication_Hand.png")), "Indication_Hand.png");
         EXPECT_TRUE(sees("Phase4_Drop_RubberBody3.png"));
         EXPECT_EQ(look(kRedness).opacity, 255);
         for (const auto& [bottle, redness] :
              {std::pair{"Phase4_Drop_RubberBody2.png", 175}, std::pair{"Phase4_Drop_RubberBody1.png", 100}}) {
             tap(kBulb);
             wait(0.15);
-            EXPECT_TRUE(sees("Phase4_Drop_RubberBodyEye-Drop.png"));
+            EXPECT_EQ(topmostAt(centreOf("Phase4_Drop_RubberBodyEye-Drop.png")),
+                      "Phase4_Drop_RubberBodyEye-Drop.png");
             EXPECT_TRUE(sees(bottle));
             wait(0.25);
             tap(kBulb);  // too soon for another
@@ -198,13 +220,25 @@ TEST_F(EyeCare, EachDropEmptiesTheBottleAndSoothesTheEye) {
     }
     EXPECT_EQ(ticks(), 0);
     doTask(*this, Tool::Drops);
-    const engine::Rect button = look(kCloseButton).box;
-    wait(0.9);
-    EXPECT_EQ(look(kCloseButton).box, button);  // the clear eye stays a moment in sight
-    EXPECT_FALSE(sees(kThumbTick));
-    wait(0.2);
-    EXPECT_TRUE(sees(kThumbTick));
     EXPECT_EQ(ticks(), 1);
+}
+
+TEST_F(EyeCare, TheClearEyeStaysInSightForASecondAndThenTheThumbIsTicked) {
+    doTask(*this, Tool::Drops);
+    const double done = time();
+    const engine::Rect button = look(kCloseButton).box;
+    // The close-up still covers the thumb when the tick comes, so it counts covered or not.
+    const auto ticked = [this] { return sees(kThumbTick); };
+    eitherSideOf(
+        done + 1,
+        [&] {
+            EXPECT_EQ(look(kCloseButton).box, button);
+            EXPECT_FALSE(ticked());
+        },
+        [&] {
+            EXPECT_NE(look(kCloseButton).box, button);
+            EXPECT_TRUE(ticked());
+        });
 }
 
 TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
@@ -213,7 +247,7 @@ TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
     EXPECT_EQ(ticks(), 1);
 }
 
-TEST_F(EyeCare, TheLaserBurnsWhereItsBeamEndsAndHumsOnlyWhileHeld) {
+TEST_F(EyeCare, TheLaserBurnsWhereItsBeamEndsReachesNoHigherThanTheTopGermAndHumsOnlyWhileHeld) {
     open(*this, Tool::Laser);
     EXPECT_FALSE(seesBeam(*this));
     grab(*this, kGun);
@@ -263,15 +297,14 @@ TEST_F(EyeCare, TheBottleAndTheGunAnswerOnlyOnceTheirCloseUpHasSettled) {
         events.clear();
         slide(pickUp(*this, c.tool), {400, 560});
         up({400, 560});
-        const double opened = lastHeard("pop up open.mp3");
-        for (const double moment : {kSettling - 0.1, kSettling + 0.1}) {
-            wait(opened + moment - time());
+        const auto answers = [&] {
             const Vec2 point = centreOf(c.instrument);
             down(point);
             move(point + Vec2{0, 20});
             up(point + Vec2{0, 20});
-            EXPECT_EQ(timesHeard(c.answer), moment < kSettling ? 0 : 1);
-        }
+            return timesHeard(c.answer) == 1;
+        };
+        expectFrom(lastHeard("pop up open.mp3") + kSettling, answers, c.answer);
         waitForInput(*this);
         pressBack();
     }
@@ -292,7 +325,7 @@ TEST_F(EyeCare, ClosingWithTheGunInHandSwitchesItOff) {
     EXPECT_EQ(ticks(), 1);
 }
 
-TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
+TEST_F(EyeCare, EachEyeInTurnHasOneRightLensWrongOnesBlurTheChartAndTheSpentIconIsDimmed) {
     open(*this, Tool::VisionTest);
     for (const Vec2 eye : {kLeftEye, kRightEye}) {
         wait(2.1);
@@ -301,8 +334,6 @@ TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
         int lens = 1;
         for (; !tryLens(*this, lens); ++lens) {
             EXPECT_TRUE(sees(engine::formatted("Phase4_numberCheck_Board_%d.png", lens)));
-            waitForInput(*this);
-            EXPECT_NEAR(time() - lastHeard("Number Check Glasses put.mp3"), 0.3, kSlack);
         }
         const auto copies = inSight(testLens(lens));
         ASSERT_EQ(copies.size(), 2);
@@ -315,6 +346,30 @@ TEST_F(EyeCare, EachEyeInTurnHasOneRightLens) {
     EXPECT_EQ(look(iconOf(Tool::VisionTest)).opacity, 100);
     pickUp(*this, Tool::VisionTest);
     EXPECT_FALSE(sees("Phase4_tool_2.png"));
+}
+
+TEST_F(EyeCare, AfterAWrongLensTheTrayGivesNoLensForAThirdOfASecond) {
+    open(*this, Tool::VisionTest);
+    int lens = 1;
+    const auto putAWrongLens = [&] {
+        while (tryLens(*this, lens)) ++lens;  // a right one moves on to the other eye
+        ++lens;
+        return lastHeard("Number Check Glasses put.mp3");
+    };
+    const double put = putAWrongLens();
+    waitForInput(*this);
+    EXPECT_NEAR(time() - put, 0.3, kSlack);
+
+    const double putAgain = putAWrongLens();
+    const std::string other = testLens(lens % 6 + 1);
+    const Vec2 home = centreOf(other);
+    const auto takes = [&] {
+        down(home);
+        const bool taken = centreOf(other) != home;
+        up(home);
+        return taken;
+    };
+    expectFrom(putAgain + 0.3, takes, "the tray gives a lens");
 }
 
 TEST_F(EyeCare, TheVisionTestStartsAgainFromTheFirstEye) {
@@ -335,10 +390,9 @@ TEST_F(EyeCare, ALensGoesHomeWhenLetGoOrWhenTheTestIsClosed) {
     open(*this, Tool::VisionTest);
     const Vec2 home = centreOf(testLens(5));
     drag(home, {700, 400});
-    wait(0.15);
-    EXPECT_NE(centreOf(testLens(5)), home);
-    wait(0.2);
-    EXPECT_EQ(centreOf(testLens(5)), home);
+    eitherSideOf(
+        time() + 0.3, [&] { EXPECT_NE(centreOf(testLens(5)), home); },
+        [&] { EXPECT_EQ(centreOf(testLens(5)), home); });
 
     for (const bool byKey : {true, false}) {
         slide(grab(*this, testLens(5)), {700, 400});
