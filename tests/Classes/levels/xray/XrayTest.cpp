@@ -237,8 +237,9 @@ TEST_F(Xray, TheHeldMachineHumsFollowsTheFingerAndHidesTheMenu) {
 
 TEST_F(Xray, SantaKeepsStillOnlyWhileTheMachineIsHeld) {
     holdTheMachineBesideSanta();
+    EXPECT_EQ(mood(), "Idle_EB") << "he keeps still for the picture";
     wait(8);
-    EXPECT_THAT(mood(), AnyOf("Idle_EB", "")) << "he keeps still for the picture";
+    EXPECT_THAT(mood(), AnyOf("Idle_EB", "")) << "and no other mood comes while he is held";
     up(kBesideSanta);
     const double released = time();
     waitTill(released + 1);
