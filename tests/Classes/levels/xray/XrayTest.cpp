@@ -14,6 +14,7 @@ constexpr auto kHand = "Indication_Hand.png";
 constexpr auto kStudio = "paint_bottombackBtn.png";
 constexpr Vec2 kNextButton{693, 968};
 constexpr Vec2 kBesideTheBed{740, 800};
+constexpr Vec2 kBesideSanta{300, 650};
 
 MATCHER_P2(IsNear, point, tolerance, "") {
     *result_listener << "at " << arg.x << ", " << arg.y;
@@ -77,6 +78,36 @@ protected:
         return opened->time;
     }
 
+    // The break just found, with the finger lifted. Returns when.
+    double findTheBreak() {
+        findBrokenBone(*this);
+        return timeOf("X-ray finding.mp3");
+    }
+
+    // Returns where the machine was caught.
+    Vec2 holdTheMachineBesideSanta() {
+        const Vec2 finger = grabMachine(*this);
+        slide(finger, kBesideSanta);
+        return finger;
+    }
+
+    // A design picked from the panel and held by his face long enough for him to settle. Returns where.
+    Vec2 holdADesignBesideSanta() {
+        reachTheBandages();
+        const Vec2 beside = besideSantasFace();
+        pickBandage(*this, 6);
+        move(beside);
+        wait(5);
+        return beside;
+    }
+
+    // A design on, and the finale that it brings. Returns when the tape was heard.
+    double startTheFinale() {
+        reachTheBandages();
+        putOnBandage(*this, 2);
+        return timeOf("Tape apply.mp3");
+    }
+
     std::string boneHint() { return brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png"; }
 
     std::string mood() { return look("5Santa.json").animation; }
@@ -87,29 +118,49 @@ protected:
     bool isOnTop(std::string_view image) { return topmostAt(centreOf(image)) == image; }
 };
 
-class XrayOfEachBone : public Xray, public WithParamInterface<int> {};
+class XrayOfEachBone : public Xray, public WithParamInterface<int> {
+protected:
+    void SetUp() override { reopenUntilBroken(bone()); }
 
-TEST_P(
-    XrayOfEachBone,
-    IsFoundHintedAndBandagedAlongTheHandThenFromThePageBeyondReplacingTheFirstDesignWithOneFinaleAndLeadsToTheStudio) {
-    const int bone = GetParam();
-    reopenUntilBroken(bone);
+    int bone() const { return GetParam(); }
+
+    void bandageAlongTheHand() {
+        reachTheBandages();
+        followTheHand();
+    }
+
+    void replaceTheFirstDesign() {
+        bandageAlongTheHand();
+        wait(3.6);  // beyond the finale's pause
+        putOnBandage(*this, bone() + 8);
+    }
+};
+
+TEST_P(XrayOfEachBone, IsBrokenAtRandomAndHintedWhereItLies) {
     EXPECT_THAT(screensOpened(), Contains("Pellinwick : XrayView"));
-    EXPECT_THAT(logLines(), Contains(formatted("random%d", bone)));
-    const Vec2 place = placeOfBone(*this, bone);
-    const std::string hint = boneHint();
-
+    EXPECT_THAT(logLines(), Contains(formatted("random%d", bone())));
+    const Vec2 place = placeOfBone(*this, bone());
     reachTheBandages();
-    EXPECT_THAT(centreOf(hint), IsNear(place, 40));
-    followTheHand();
+    EXPECT_THAT(centreOf(boneHint()), IsNear(place, 40));
+}
+
+TEST_P(XrayOfEachBone, TakesTheDesignTheHandDrawsThereAndLosesItsHint) {
+    const Vec2 place = placeOfBone(*this, bone());
+    const std::string hint = boneHint();
+    bandageAlongTheHand();
     EXPECT_FALSE(sees(hint));
     EXPECT_THAT(centreOf(bandageOf(*this, 1)), IsNear(place, 40));
+}
 
-    wait(3.6);
-    putOnBandage(*this, bone + 8);
+TEST_P(XrayOfEachBone, TakesADesignFromThePageBeyondInPlaceOfTheFirst) {
+    const Vec2 place = placeOfBone(*this, bone());
+    replaceTheFirstDesign();
     EXPECT_FALSE(sees(bandageOf(*this, 1)));
-    EXPECT_THAT(centreOf(bandageOf(*this, bone + 8)), IsNear(place, 40));
+    EXPECT_THAT(centreOf(bandageOf(*this, bone() + 8)), IsNear(place, 40));
+}
 
+TEST_P(XrayOfEachBone, HasOneFinaleForTwoDesignsAndLeadsToTheStudio) {
+    replaceTheFirstDesign();
     wait(0.6);  // a second finale would have locked the screen by now
     tap("next.png");
     waitToSee(kStudio);
@@ -171,21 +222,33 @@ TEST_F(Xray, SantaGreetsAsTheFadeEnds) {
     EXPECT_THAT(timeOf(kGreeting) - opened, DoubleNear(1, 1.5 * replay::Headless::kFrame));
 }
 
-TEST_F(
-    Xray,
-    MachineCannotBeCaughtSlidingInOrGoingHomeAndHumsFollowsTheFingerHidesTheMenuAndStillsSantaOnlyWhileHeld) {
-    tap("XrayGlass.png");  // still sliding in
+TEST_F(Xray, TheMachineCannotBeCaughtWhileItSlidesIn) {
+    tap("XrayGlass.png");
     EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray.mp3")));
+}
 
+TEST_F(Xray, TheHeldMachineHumsFollowsTheFingerAndHidesTheMenu) {
     const Vec2 finger = grabMachine(*this);
     EXPECT_THAT(soundsPlaying(), IsSupersetOf({kGreeting, "Tap Button.mp3", "X-ray.mp3"}));
-    slide(finger, {300, 650});
+    slide(finger, kBesideSanta);
     EXPECT_THAT(centreOf("XrayGlass.png"), IsNear(Vec2{472, 650}, 1));
     EXPECT_FALSE(sees("menu.png"));
-    wait(8);
-    EXPECT_THAT(mood(), AnyOf("Idle_EB", "")) << "he keeps still for the picture";
+}
 
-    up({300, 650});
+TEST_F(Xray, SantaKeepsStillOnlyWhileTheMachineIsHeld) {
+    holdTheMachineBesideSanta();
+    EXPECT_EQ(mood(), "Idle_EB") << "he keeps still for the picture";
+    wait(8);
+    EXPECT_THAT(mood(), AnyOf("Idle_EB", "")) << "and no other mood comes while he is held";
+    up(kBesideSanta);
+    const double released = time();
+    waitTill(released + 1);
+    EXPECT_THAT(mood(), HasSubstr("Sad"));
+}
+
+TEST_F(Xray, ALetGoMachineBringsTheMenuBackAndCannotBeCaughtGoingHome) {
+    const Vec2 finger = holdTheMachineBesideSanta();
+    up(kBesideSanta);
     const double released = time();
     EXPECT_TRUE(isOnTop("menu.png"));
     down(centreOf("XrayGlass.png"));
@@ -193,8 +256,6 @@ TEST_F(
     expectFrom(
         released + 0.3, [&] { return (centreOf("XrayGlass.png") - finger).length() <= 0.01f; },
         "the machine is home");
-    waitTill(released + 1);
-    EXPECT_THAT(mood(), HasSubstr("Sad"));
 }
 
 TEST_F(Xray, SoundBonesAreNotFound) {
@@ -222,11 +283,8 @@ TEST_F(Xray, TheLeftmostBreakShowsItsAcheOnTheWayDownAndIsFoundShortOfTheEdge) {
     EXPECT_THAT(soundsPlayed(), Contains("X-ray finding.mp3"));
 }
 
-TEST_F(
-    Xray,
-    TheFindLaughsSpeaksAndFlashesTheBreakKeepsTheMachineThereThenSwapsItForAPanelThatAnswersOnceInPlaceAndForTheHints) {
-    findBrokenBone(*this);
-    const double found = timeOf("X-ray finding.mp3");
+TEST_F(Xray, TheFindMakesSantaLaughAndFlashesTheBreakWithASparkle) {
+    const double found = findTheBreak();
     const std::string red = formatted("XraySimpleBroken%d.png", brokenBone(*this));
     const std::string white = formatted("XrayBrokenPart%d.png", brokenBone(*this));
     EXPECT_EQ(mood(), "Happy");
@@ -244,7 +302,11 @@ TEST_F(
     EXPECT_THAT(lastRed - found, DoubleNear(1.3, 0.05));
     EXPECT_TRUE(sees(white));
     EXPECT_THAT(timeOf("particle 1.mp3", found) - found, DoubleNear(0.1, 0.05));
+}
 
+TEST_F(Xray, TheMachineStaysOnTheBreakWhileSantaSpeaksThenMakesWayForPanelAndHint) {
+    const double found = findTheBreak();
+    const std::string white = formatted("XrayBrokenPart%d.png", brokenBone(*this));
     drag(centreOf("XrayGlass.png"), kBesideTheBed);
     float onTheBreak = 0;
     eitherSideOf(
@@ -265,8 +327,11 @@ TEST_F(
             EXPECT_THAT(timeOf("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
             EXPECT_TRUE(sees(boneHint()));
         });
+}
 
-    // The panel slides up from 7.42 s to 8.42 s; its arrows and designs answer once it is in place.
+TEST_F(Xray, ThePanelAnswersTouchesOnlyOnceItHasSlidIntoPlace) {
+    const double found = findTheBreak();
+    // The panel slides up from 7.42 s to 8.42 s after the find.
     constexpr Vec2 kFirstDesign{188, 38};
     constexpr Vec2 kNextPage{692, 156};
     eitherSideOf(
@@ -283,9 +348,13 @@ TEST_F(
             EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
             EXPECT_TRUE(isOnTop(thumbOf(*this, 7))) << "the page has turned";
         });
+}
+
+TEST_F(Xray, TheHandPointsAtThePanelNineSecondsAfterTheFindUntilADesignIsPicked) {
+    const double found = findTheBreak();
     expectFrom(
         found + 9, [&] { return sees(kHand) && isOnTop(kHand); }, "the hand points at the panel");
-    tap(kFirstDesign);
+    tap(centreOf(thumbOf(*this, 1)));
     EXPECT_FALSE(sees(kHand));
     EXPECT_EQ(loopingEffects(), 0);
 }
@@ -309,9 +378,7 @@ TEST_F(Xray, OnlyTheLitArrowTurnsThePageAndEachPageShowsItsSixDesignsOnTop) {
     EXPECT_THAT(soundsPlayed(), SizeIs(2));
 }
 
-TEST_F(
-    Xray,
-    APickedDesignWigglesRidesAboveTheFingerAndSantaWatchesItWithEyesAndFaceHeldHighAndAwayFromThePanelUntilItIsLetGoOrPutOn) {
+TEST_F(Xray, APickedDesignWigglesAndRidesAboveTheFingerUnwatchedOverThePanel) {
     reachTheBandages();
     const float stillWidth = look(thumbOf(*this, 6)).box.width();
     const Vec2 finger = pickBandage(*this, 6);
@@ -320,25 +387,32 @@ TEST_F(
     move(finger + Vec2{0, 100});
     EXPECT_THAT(look(bandageOf(*this, 6)).box.centre(), IsNear(finger + Vec2{0, 150}, 0.01));
     EXPECT_EQ(gaze(), restingGaze()) << "not while it is over the panel";
+}
 
-    const Vec2 beside = besideSantasFace();
-    move(beside);
-    wait(5);
+TEST_F(Xray, SantaIdlesAndWatchesADesignHeldBesideHimUntilItIsLetGo) {
+    const Vec2 beside = holdADesignBesideSanta();
     EXPECT_EQ(mood(), "Idle");
     expectSantaLooksAtTheFingerAndBack(beside, {-500, -0.5f}, beside);
+}
+
+TEST_F(Xray, ADesignLetGoBesideSantaIsPutAwayUnusedAndLeavesHimSad) {
+    up(holdADesignBesideSanta());
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
     waitUntil([&] { return mood() == "Sad"; }, 5);
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
+}
 
-    const Vec2 again = pickBandage(*this, 5);
+TEST_F(Xray, SantaWatchesADesignOnlyWhenHeldHighAndLooksBackOnceItIsOn) {
+    reachTheBandages();
+    const Vec2 finger = pickBandage(*this, 5);
     for (const auto& [height, follows] : {std::pair{200.0f, false}, {212.0f, true}}) {
-        move({again.x, height});
+        move({finger.x, height});
         wait(0.5);
         EXPECT_EQ(faceTurn() > 0, follows) << "with the finger at " << height;
         EXPECT_EQ(gaze().leftEye != Vec2{} && gaze().rightEye != Vec2{}, follows)
             << "with the finger at " << height;
     }
-    slide({again.x, 212}, placeOfBone(*this, brokenBone(*this)) - Vec2{0, 40});
+    slide({finger.x, 212}, placeOfBone(*this, brokenBone(*this)) - Vec2{0, 40});
     EXPECT_TRUE(sees(bandageOf(*this, 5)));
     EXPECT_EQ(gaze(), restingGaze()) << "the bandage is on";
 }
@@ -355,9 +429,7 @@ TEST_F(Xray, SantaLaughsAtABandageButNotAtEachOne) {
                 AllOf(Contains("Tape apply.mp3").Times(2), Contains("Santa_Happy.mp3").Times(1)));
 }
 
-TEST_F(
-    Xray,
-    NextWaitsForTheFinaleWhichBurstsThanksAndPausesTouchesTheSameDesignIsNotPutOnTwiceNextCutsTheThanksAndSantaIdlesHappily) {
+TEST_F(Xray, NextWaitsForTheFinaleWhichSparklesBurstsAndSaysThanks) {
     reachTheBandages();
     tap(kNextButton);
     EXPECT_THAT(soundsPlayed(), IsEmpty());
@@ -368,7 +440,11 @@ TEST_F(
     EXPECT_THAT(timeOf("particle 1.mp3") - bandaged, DoubleNear(0.1, 0.05));
     EXPECT_THAT(timeOf("particle.mp3") - bandaged, DoubleNear(1.5, 0.05));
     EXPECT_THAT(timeOf(kThanks) - bandaged, DoubleNear(2, 0.05));
-    // The finale comes half a second after the bandage and pauses touches for three seconds.
+}
+
+// The finale comes half a second after the bandage and pauses touches for three seconds.
+TEST_F(Xray, TheFinalePausesTouchesForThreeSeconds) {
+    const double bandaged = startTheFinale();
     eitherSideOf(
         bandaged + 3.5,
         [&] {
@@ -382,9 +458,17 @@ TEST_F(
             tap(centreOf(thumbOf(*this, 3)));
             EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
         });
+}
 
+TEST_F(Xray, TheSameDesignIsNotPutOnTwice) {
+    waitTill(startTheFinale() + 3.5 + kMargin);  // beyond the finale's pause
+    events.clear();
     putOnBandage(*this, 2);
     EXPECT_THAT(soundsPlayed(), Not(Contains("Tape apply.mp3")));
+}
+
+TEST_F(Xray, AfterTheFinaleNextCutsTheThanksAndSantaIdlesHappily) {
+    waitTill(startTheFinale() + 3.5 + kMargin);  // beyond the finale's pause
     ASSERT_THAT(soundsPlaying(), Contains(kThanks));
     tap(kNextButton);
     EXPECT_THAT(soundsPlaying(), Not(Contains(kThanks)));
