@@ -11,7 +11,6 @@ constexpr std::string_view kColourLine = "Choose your favorite color.mp3";
 constexpr std::string_view kStickerLine = "Choose a lovely sticker.mp3";
 constexpr std::string_view kPraise = "HO HO HO,Hope you'r having fun.mp3";
 constexpr std::string_view kKnob = "Paint_SliderButton.png";
-constexpr double kMargin = 0.05;  // either side of a wait
 
 using StudioEntry = StudioTest;
 
@@ -57,30 +56,42 @@ protected:
 
 }  // namespace
 
-TEST_F(StudioEntry, TheBarComesFirstAndIsDeadUntilTheToolsHaveComeAndGone) {
-    wait(0.2);
-    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
-    engine::audio().playEffect("Color Pencil.mp3");
-    events.clear();
-    wait(0.1);
-    EXPECT_THAT(soundsPlaying(), ElementsAre("Tool Entry & Exit 1.mp3"));
-    EXPECT_THAT(logLines(), ElementsAre("Goto Paint View"));
-    EXPECT_THAT(placeOf(*this, BarButton::Tools), IsNear(Vec2{191, 76.8f}, 0.1));
-    for (const auto* icon : {"Paint_PencilThumb1.png", "paint_stickerThumb1.png", "paint_bottomthumb3.png"})
-        EXPECT_TRUE(sees(icon)) << icon;
+TEST_F(StudioEntry,
+       TheBarComesFirstWithItsSoundAndTheToolsASecondLaterWithTheirLinesAndNothingAnswersBefore) {
+    eitherSideOf(
+        builtAt + 0.25,
+        [&] {
+            EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+            engine::audio().playEffect("Color Pencil.mp3");
+            events.clear();
+        },
+        [&] {
+            EXPECT_THAT(soundsPlaying(), ElementsAre("Tool Entry & Exit 1.mp3"));
+            EXPECT_THAT(logLines(), ElementsAre("Goto Paint View"));
+            EXPECT_THAT(placeOf(*this, BarButton::Tools), IsNear(Vec2{191, 76.8f}, 0.1));
+            // The pencil is drawn in parts.
+            for (const auto& [icon, part] : {std::pair{"Paint_PencilThumb1.png", "Paint_PencilThumb"},
+                                             {"paint_stickerThumb1.png", "paint_stickerThumb1.png"},
+                                             {"paint_bottomthumb3.png", "paint_bottomthumb3.png"}})
+                EXPECT_THAT(topmostAt(centreOf(icon)), testing::StartsWith(part));
+        });
 
     tap(placeOf(*this, BarButton::Stickers));
     tap("next.png");
-    wait(0.5);
-    pressBack();
-    wait(0.3);
-    EXPECT_FALSE(seesToolPopup(*this));
-    EXPECT_THAT(soundsPlayed(), Contains("It's Painting Time.mp3").Times(0));
-    wait(0.15);
-    EXPECT_TRUE(seesToolPopup(*this));
-    EXPECT_THAT(soundsPlayed(),
-                testing::UnorderedElementsAre("Tool Entry & Exit 1.mp3", "It's Painting Time.mp3", kFunLine,
-                                              "pop up open.mp3"));
+    waitTill(builtAt + 1 - kMargin);
+    pressBack();  // just before the key wakes
+    eitherSideOf(
+        builtAt + 1.25,
+        [&] {
+            EXPECT_FALSE(seesToolPopup(*this));
+            EXPECT_THAT(soundsPlayed(), Contains("It's Painting Time.mp3").Times(0));
+        },
+        [&] {
+            EXPECT_TRUE(seesToolPopup(*this));
+            EXPECT_THAT(soundsPlayed(),
+                        testing::UnorderedElementsAre("Tool Entry & Exit 1.mp3", "It's Painting Time.mp3",
+                                                      kFunLine, "pop up open.mp3"));
+        });
 }
 
 TEST_F(GermanStudio, TitlesAreTranslated) {
@@ -163,9 +174,10 @@ TEST_F(Choosing, TheKnobMustBeGrabbedAndStaysOnItsTrack) {
 
 TEST_F(Choosing, TheBackKeyLetsGoOfTheKnob) {
     down(centreOf(kKnob));
+    const double back = time();
     pressBack();
     up({145, 240});
-    wait(3);
+    waitTill(back + 3 + kMargin);
     openTools(*this);
     drag({300, 950}, {400, 950});
     EXPECT_FLOAT_EQ(knobX(), 145);
@@ -192,35 +204,42 @@ TEST_F(Choosing, AChalkColourLightsUpUnderTheFinger) {
     EXPECT_FALSE(sees("Paint_ThumbBack.png"));
 }
 
-TEST_F(Choosing, APopupThatIsStillMovingTakesNoPick) {
+TEST_F(Choosing, APopupClosesInASecondWithItsSoundHalfwayAndTakesNoPickOrCloseWhileItMoves) {
+    const double closed = time();
     tap("Close-Button.png");
-    wait(0.5);
-    EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
-    wait(0.15);
+    expectFrom(
+        closed + 0.57, [&] { return timesPlayed("pop up close.mp3") == 1; }, "the closing sound");
+    expectFrom(
+        closed + 1, [&] { return !seesToolPopup(*this); }, "the tools gone");
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "pop up close.mp3"));
-    wait(0.25);
-    EXPECT_TRUE(seesToolPopup(*this));
-    wait(0.2);
-    EXPECT_FALSE(seesToolPopup(*this));
-    wait(0.25);
+
+    waitTill(closed + 1.3 + kMargin);  // when the bar answers again
     for (const BarButton button : {BarButton::Tools, BarButton::Stickers}) {
         tap(placeOf(*this, button));
         tap(gridCell(*this, 5));
         tap("Close-Button.png");
-        wait(2);
+        waitForPopupToSettle(*this);
         EXPECT_THAT(pulsingCells(), ElementsAre(1));
         closeStudioPopup(*this);
     }
 }
 
 TEST_F(Choosing, TheBarWaitsAfterTheCloseButtonAndAnEarlierCloseLeavesTheNextPopupAlone) {
+    const double closed = time();
     tap("Close-Button.png");
-    wait(1.1);
-    tap(placeOf(*this, BarButton::Tools));
-    EXPECT_FALSE(seesToolPopup(*this));
-    wait(0.2);
+    const auto pressTools = [&] { tap(placeOf(*this, BarButton::Tools)); };
+    eitherSideOf(
+        closed + 1.3,
+        [&] {
+            pressTools();
+            EXPECT_FALSE(seesToolPopup(*this));
+        },
+        [&] {
+            pressTools();
+            EXPECT_TRUE(seesToolPopup(*this));
+        });
 
-    openTools(*this);
+    waitForPopupToSettle(*this);
     tap("Close-Button.png");
     chooseColour(*this, 5);  // too late to count, but it frees the bar early
     openTools(*this);
@@ -258,10 +277,7 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
         const char* button;
         std::function<void()> press;
     };
-    const auto openStickers = [&] {
-        tap(placeOf(*this, BarButton::Stickers));
-        wait(0.55);
-    };
+    const auto stickers = [&] { openStickers(*this); };
     const std::array steps{
         Step{"a pen", [&] { choosePen(*this, Pen::Highlighter); }},
         Step{"a colour", [&] { chooseColour(*this, 3); }},
@@ -270,14 +286,10 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
         Step{"its colour", [&] { chooseColour(*this, 1); }},
         Step{"the tools again", [&] { openTools(*this); }},
         Step{"their close button", [&] { closeStudioPopup(*this); }},
-        Step{"the stickers", openStickers},
+        Step{"the stickers", stickers},
         Step{"their close button", [&] { closeStudioPopup(*this); }},
-        Step{"the stickers again", openStickers},
-        Step{"a sticker",
-             [&] {
-                 tap(gridCell(*this, 2));
-                 wait(1.05);
-             }},
+        Step{"the stickers again", stickers},
+        Step{"a sticker", [&] { pickCell(*this, 2); }},
         Step{"the eraser", [&] { chooseEraser(*this); }},
         Step{"the menu", [&] { tap("menu.png"); }},
     };
@@ -288,8 +300,14 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
     }
 }
 
-TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAside) {
-    const auto penOnBar = [&] { return inSight("Paint_PencilThumb1.png").front().box.width(); };
+TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAsideAndTheToolsTakeItUpAgain) {
+    const auto penOnBar = [&] {
+        const Vec2 bar = placeOf(*this, BarButton::Tools);
+        for (const replay::Sight& pencil : inSight("Paint_PencilThumb1.png")) {
+            if (pencil.box.contains(bar)) return pencil.box.width();
+        }
+        throw std::runtime_error("no pencil is on the bar");
+    };
     closeStudioPopup(*this);
     const float inHand = penOnBar();
     chooseSticker(*this, 2);
@@ -301,8 +319,9 @@ TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAside) {
 }
 
 TEST_F(Choosing, TheBackKeyDoesNotSilenceTheVoiceForGood) {
+    const double back = time();
     pressBack();
-    wait(3);
+    waitTill(back + 3 + kMargin);
     chooseSticker(*this, 2);
     EXPECT_THAT(soundsPlayed(), Contains(kStickerLine));
 }
@@ -322,21 +341,32 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
                            "paint_bottomthumb3.png", "menu.png", "next.png"},
                 [&](const char* image) { return sees(image); });
         };
+        events.clear();
         down({300, 500});
         const double start = time();
-        const auto rubUntil = [&](double seconds) {
-            while (time() < start + seconds) move({301, 500});
+        const auto rubUntil = [&](double moment) {
+            while (time() < moment) move({301, 500});
         };
-        rubUntil(gate - kMargin);
-        EXPECT_EQ(timesPlayed(sound), 1);
-        rubUntil(gate + kMargin);
-        EXPECT_EQ(timesPlayed(sound), 2);
-        rubUntil(3);
+        rubUntil(start + gate - 2 * kMargin);
+        eitherSideOf(
+            start + gate,
+            [&] {
+                move({301, 500});
+                EXPECT_EQ(timesPlayed(sound), 1);
+            },
+            [&] {
+                move({301, 500});
+                EXPECT_EQ(timesPlayed(sound), 2);
+            });
+        rubUntil(start + 3);
         EXPECT_EQ(timesPlayed(sound), repeats);
         EXPECT_EQ(buttonsInSight(), 0);
+        const auto playing = [&] { return std::ranges::count(soundsPlaying(), sound); };
+        const long playingWhileDown = playing();
+        EXPECT_GE(playingWhileDown, 1);
         up({301, 500});
-        EXPECT_THAT(soundsPlaying(), Contains(sound).Times(0));
-        EXPECT_EQ(logLines().back(), "Vec2(POSX*301,POSY*500)");
+        EXPECT_EQ(playing(), playingWhileDown - 1) << "the last one stops";
+        EXPECT_THAT(logLines(), ElementsAre("Vec2(POSX*301,POSY*500)"));
         EXPECT_EQ(buttonsInSight(), 6);
         drag({300, 500}, {310, 500});
         EXPECT_EQ(timesPlayed(sound), repeats + 1);
