@@ -30,6 +30,8 @@ protected:
         const auto after = inSight("paint_xommonThumb.png");
         wait(0.05);
         const auto later = inSight("paint_xommonThumb.png");
+        if (after.size() != before.size() || later.size() != before.size())
+            throw std::runtime_error("the grid changed while its cells were watched");
         std::vector<int> cells;
         for (std::size_t i = 0; i < before.size(); ++i) {
             if (before[i].box != after[i].box || before[i].box != later[i].box)
@@ -103,7 +105,7 @@ TEST_F(GermanStudio, TitlesAreTranslated) {
     EXPECT_THAT(textsInSight(), ElementsAre("STICKER"));
 }
 
-TEST_F(Choosing, EachToolShowsItsNameAndItsColoursAndGoesOnTheBar) {
+TEST_F(Choosing, EachToolShowsItsNameAndItsColoursStandsOutAndGoesOnTheBar) {
     struct Case {
         Pen pen;
         std::string_view title;
@@ -126,6 +128,9 @@ TEST_F(Choosing, EachToolShowsItsNameAndItsColoursAndGoesOnTheBar) {
         for (const Case& each : cases) {
             const bool isChosen = each.pen == chosen.pen;
             EXPECT_EQ(sees(each.lastSwatch), isChosen) << each.title;
+            if (isChosen) {
+                EXPECT_EQ(topmostAt(centreOf(each.lastSwatch)), each.lastSwatch);
+            }
             EXPECT_EQ(inSight(each.button).size(), isChosen ? 2u : 1u) << each.title;
             EXPECT_NEAR(look(each.button).box.width(), isChosen ? 120 : 96, 0.1) << each.title;
         }
@@ -159,7 +164,7 @@ TEST_F(Choosing, EachToolRemembersItsColourAndItsSize) {
     EXPECT_NEAR(look("Paint_SliderBrush.png").box.width() / thin, 0.5 / 0.22, 0.01);
 }
 
-TEST_F(Choosing, TheKnobMustBeGrabbedAndStaysOnItsTrack) {
+TEST_F(Choosing, TheKnobMustBeGrabbedWithOneClickAndStaysOnItsTrack) {
     const float y = centreOf(kKnob).y;
     drag({300, y}, {400, y});
     EXPECT_FLOAT_EQ(knobX(), 145);
@@ -247,7 +252,7 @@ TEST_F(Choosing, TheBarWaitsAfterTheCloseButtonAndAnEarlierCloseLeavesTheNextPop
     EXPECT_FLOAT_EQ(knobX(), 300);
 }
 
-TEST_F(Choosing, EachHintIsSpokenOnceWhenTheVoiceIsFree) {
+TEST_F(Choosing, EachHintIsSpokenOnceAndThePraiseOnlyWhenTheVoiceIsFree) {
     choosePen(*this, Pen::Chalk);
     EXPECT_EQ(timesPlayed(kColourLine), 0);
     for (int round = 0; round < 2; ++round) {
@@ -326,15 +331,15 @@ TEST_F(Choosing, TheBackKeyDoesNotSilenceTheVoiceForGood) {
     EXPECT_THAT(soundsPlayed(), Contains(kStickerLine));
 }
 
-TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
+TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLiftsWhichIsLoggedAndShowsThemAgain) {
     struct Case {
         const char* sound;
         double gate;
-        int repeats;
+        int repeats;  // watched over so many gates that a slower pace adds up to more than the margin
     };
     chooseBrush(*this, Pen::Chalk);
     for (const auto& [sound, gate, repeats] :
-         {Case{"Color Pencil.mp3", 2.85, 2}, Case{"Eraser_Sfx.mp3", 0.7, 5}}) {
+         {Case{"Color Pencil.mp3", 2.85, 3}, Case{"Eraser_Sfx.mp3", 0.7, 4}}) {
         const auto buttonsInSight = [&] {
             return std::ranges::count_if(
                 std::array{"paint_bottombackBtn.png", "Paint_ChalkThumb1.png", "paint_stickerThumb1.png",
@@ -347,19 +352,13 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
         const auto rubUntil = [&](double moment) {
             while (time() < moment) move({301, 500});
         };
-        rubUntil(start + gate - 2 * kMargin);
-        eitherSideOf(
-            start + gate,
-            [&] {
-                move({301, 500});
-                EXPECT_EQ(timesPlayed(sound), 1);
-            },
-            [&] {
-                move({301, 500});
-                EXPECT_EQ(timesPlayed(sound), 2);
-            });
-        rubUntil(start + 3);
+        // The finger never rests, so this pair cannot wait as `eitherSideOf` does. Each repeat comes with the
+        // first move after its gate, at most a frame late.
+        const double lastRepeat = start + gate * repeats;
+        rubUntil(lastRepeat - kMargin);
         EXPECT_EQ(timesPlayed(sound), repeats);
+        rubUntil(lastRepeat + kMargin);
+        EXPECT_EQ(timesPlayed(sound), repeats + 1);
         EXPECT_EQ(buttonsInSight(), 0);
         const auto playing = [&] { return std::ranges::count(soundsPlaying(), sound); };
         const long playingWhileDown = playing();
@@ -369,7 +368,7 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
         EXPECT_THAT(logLines(), ElementsAre("Vec2(POSX*301,POSY*500)"));
         EXPECT_EQ(buttonsInSight(), 6);
         drag({300, 500}, {310, 500});
-        EXPECT_EQ(timesPlayed(sound), repeats + 1);
+        EXPECT_EQ(timesPlayed(sound), repeats + 2);
         wait(3);
         chooseEraser(*this);
     }

@@ -160,7 +160,7 @@ TEST_F(StudioVisit, LeavesNothingBehindAndTheNextOneStartsAfresh) {
     EXPECT_EQ(textureBytes[0], textureBytes[1]);
 }
 
-TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
+TEST_F(SharedPainting, IsAnOpaquePictureOfLevelAndPaintWithoutButtonsOrBannerAndTheButtonsComeBack) {
     paintOverALevel(*this);
     const std::array buttons{centreOf("menu.png"), Vec2{206, 962}, centreOf("next.png"),
                              placeOf(*this, BarButton::Tools)};
@@ -179,11 +179,15 @@ TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
               "Image_Save.png");
     for (const auto* button : {"share.png", "menu.png"}) EXPECT_EQ(topmostAt(centreOf(button)), button);
 
-    const std::string bytes = readFile(sharedFile()).value();
+    const std::optional<std::string> file = readFile(sharedFile());
+    ASSERT_TRUE(file) << "nothing was saved";
+    const std::string& bytes = *file;
     constexpr std::size_t kColourTypeOffset = 25;
     EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB without alpha";
     std::string error;
-    const Image picture = decodePng(bytes, error).value();
+    const std::optional<Image> decoded = decodePng(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    const Image& picture = *decoded;
     EXPECT_EQ(picture.width, 768);
     EXPECT_EQ(picture.height, 1024);
     EXPECT_EQ(pixelOf(picture, {350, 500}), (Color{198, 35, 0}));

@@ -186,9 +186,9 @@ TEST_F(Painting, TheEraserClearsPaintStrokesAndStickersButNotTheLevel) {
     }
 }
 
-TEST_F(Painting, EachTapStampsTheChosenStickerUnderTheFingerAndMovesPaintNothing) {
+TEST_F(Painting, TheChosenStickerGoesOnTheBarAndEachTapStampsItUnderTheFingerAndMovesPaintNothing) {
     chooseSticker(*this, 23);
-    EXPECT_TRUE(sees("paint_stickerThumb23.png"));
+    EXPECT_EQ(topmostAt(centreOf("paint_stickerThumb23.png")), "paint_stickerThumb23.png");
     line({200, 700}, {600, 700});
     tap(Vec2{500, 400});
     EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 2);
