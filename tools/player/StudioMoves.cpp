@@ -10,9 +10,8 @@ constexpr std::string_view kStickerBoard = "paint_stickerPopup.png";
 constexpr std::string_view kCell = "paint_xommonThumb.png";
 
 // What nobody sees: how long the bar and the brushes wait after a close button, and how long input stays
-// off after the next and the share buttons. The child waits a few frames past each.
+// off after a share. The child waits a few frames past each.
 constexpr double kBarWaitsAfterAClose = 1.3;
-constexpr double kNextLock = 1;
 constexpr double kShareLock = 3;
 constexpr double kPast = 0.05;
 
@@ -175,13 +174,17 @@ void paintAllOver(Child& child) {
 
 void sharePainting(Child& child) {
     closeStudioPopup(child);
-    if (!child.sees("share.png")) {
-        const double next = child.time();
-        child.tap("next.png");
-        waitTill(child, next + kNextLock + kPast);
-    }
-    const double shared = child.time();
-    child.tap("share.png");
+    if (!child.sees("share.png")) child.tap("next.png");
+    // Input comes back a moment after the next button, and the share button squashes when it answers.
+    const Rect still = child.look("share.png").box;
+    double shared = 0;
+    child.waitUntil(
+        [&] {
+            shared = child.time();
+            child.tap("share.png");
+            return child.look("share.png").box != still;
+        },
+        3);
     waitTill(child, shared + kShareLock + kPast);
 }
 
