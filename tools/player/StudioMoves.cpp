@@ -1,13 +1,19 @@
 #include "tools/player/StudioMoves.h"
 
+using engine::Rect;
 using engine::Vec2;
 
 namespace {
 
-constexpr double kPopupOpens = 0.55;
-constexpr double kPopupCloses = 1.35;
-constexpr double kColoursSpinIn = 0.45;
-constexpr double kInputLock = 3.05;
+constexpr std::string_view kToolBoard = "psint_Pencil-popup.png";
+constexpr std::string_view kStickerBoard = "paint_stickerPopup.png";
+constexpr std::string_view kCell = "paint_xommonThumb.png";
+
+// What nobody sees: how long the bar and the brushes wait after a close button, and how long input stays
+// off after a share. The child waits a few frames past each.
+constexpr double kBarWaitsAfterAClose = 1.3;
+constexpr double kShareLock = 3;
+constexpr double kPast = 0.05;
 
 // Of the pictures with one of these names, in drawing order.
 Vec2 nthInSight(Child& child, std::initializer_list<std::string_view> names, int index) {
@@ -17,14 +23,43 @@ Vec2 nthInSight(Child& child, std::initializer_list<std::string_view> names, int
     throw std::runtime_error("too few of " + std::string(*names.begin()) + " are in sight");
 }
 
+void waitTill(Child& child, double moment) {
+    child.wait(moment - child.time());
+}
+
+// Until the picture has stood still for a frame.
+void waitForRest(Child& child, std::string_view name) {
+    std::optional<Rect> last;
+    child.waitUntil(
+        [&] {
+            const Rect box = child.look(name).box;
+            return std::exchange(last, box) == box;
+        },
+        5);
+}
+
+// Until no more than one cell of the open grid moves from one frame to the next: the chosen one, which
+// pulses.
+void waitForTheCellsToSettle(Child& child) {
+    std::optional<std::vector<replay::Sight>> last;
+    child.waitUntil(
+        [&] {
+            std::vector<replay::Sight> cells = child.inSight(kCell);
+            long moving = 0;
+            if (!last || last->size() != cells.size()) {
+                moving = static_cast<long>(cells.size()) + 2;
+            } else {
+                for (std::size_t i = 0; i < cells.size(); ++i) moving += (*last)[i].box != cells[i].box;
+            }
+            last = std::move(cells);
+            return moving <= 1;
+        },
+        5);
+}
+
 void pressBar(Child& child, BarButton button) {
     closeStudioPopup(child);
     child.tap(placeOf(child, button));
-}
-
-void pick(Child& child, Vec2 place) {
-    child.tap(place);
-    child.wait(1.05);
 }
 
 }  // namespace
@@ -35,16 +70,24 @@ void enterStudio(Child& child) {
 }
 
 void waitForStudio(Child& child) {
-    child.waitToSee("psint_Pencil-popup.png");
-    child.wait(kPopupOpens);
+    child.waitToSee(kToolBoard);
+    waitForPopupToSettle(child);
 }
 
 bool seesToolPopup(Child& child) {
-    return child.sees("psint_Pencil-popup.png");
+    return child.sees(kToolBoard);
 }
 
 bool seesStickerPopup(Child& child) {
-    return child.sees("paint_stickerPopup.png");
+    return child.sees(kStickerBoard);
+}
+
+void waitForPopupToSettle(Child& child) {
+    waitForRest(child, seesToolPopup(child) ? kToolBoard : kStickerBoard);
+}
+
+void waitForPopupToGo(Child& child) {
+    child.waitUntil([&] { return !seesToolPopup(child) && !seesStickerPopup(child); }, 5);
 }
 
 Vec2 placeOf(Child& child, BarButton button) {
@@ -56,12 +99,12 @@ Vec2 placeOf(Child& child, Pen pen) {
 }
 
 Vec2 gridCell(Child& child, int number) {
-    return nthInSight(child, {"paint_xommonThumb.png", "Paint_ThumbBack.png"}, number - 1);
+    return nthInSight(child, {kCell, "Paint_ThumbBack.png"}, number - 1);
 }
 
 void choosePen(Child& child, Pen pen) {
     child.tap(placeOf(child, pen));
-    child.wait(kColoursSpinIn);
+    waitForTheCellsToSettle(child);
 }
 
 void dragSizeKnob(Child& child, float toX) {
@@ -69,21 +112,37 @@ void dragSizeKnob(Child& child, float toX) {
     child.drag(knob, {toX, knob.y});
 }
 
+void pickCell(Child& child, int number) {
+    child.tap(gridCell(child, number));
+    waitForPopupToGo(child);
+}
+
 void chooseColour(Child& child, int colour) {
-    pick(child,
-         child.sees("RainbowPen_pen.png") ? child.centreOf("RainbowPen_pen.png") : gridCell(child, colour));
+    if (child.sees("RainbowPen_pen.png")) {
+        child.tap("RainbowPen_pen.png");
+        waitForPopupToGo(child);
+    } else {
+        pickCell(child, colour);
+    }
 }
 
 void closeStudioPopup(Child& child) {
     if (!seesToolPopup(child) && !seesStickerPopup(child)) return;
+    const double closed = child.time();
     child.tap("Close-Button.png");
-    child.wait(kPopupCloses);
+    waitForPopupToGo(child);
+    waitTill(child, std::max(child.time(), closed + kBarWaitsAfterAClose + kPast));
 }
 
 void openTools(Child& child) {
     if (seesToolPopup(child)) return;
     pressBar(child, BarButton::Tools);
-    child.wait(kPopupOpens);
+    waitForPopupToSettle(child);
+}
+
+void openStickers(Child& child) {
+    pressBar(child, BarButton::Stickers);
+    waitForPopupToSettle(child);
 }
 
 void chooseBrush(Child& child, Pen pen, int colour) {
@@ -93,9 +152,8 @@ void chooseBrush(Child& child, Pen pen, int colour) {
 }
 
 void chooseSticker(Child& child, int sticker) {
-    pressBar(child, BarButton::Stickers);
-    child.wait(kPopupOpens);
-    pick(child, gridCell(child, sticker));
+    openStickers(child);
+    pickCell(child, sticker);
 }
 
 void chooseEraser(Child& child) {
@@ -116,19 +174,28 @@ void paintAllOver(Child& child) {
 
 void sharePainting(Child& child) {
     closeStudioPopup(child);
-    if (!child.sees("share.png")) {
-        child.tap("next.png");
-        child.wait(1.05);
-    }
-    child.tap("share.png");
-    child.wait(kInputLock);
+    if (!child.sees("share.png")) child.tap("next.png");
+    // Input comes back a moment after the next button, and the share button squashes when it answers.
+    const Rect still = child.look("share.png").box;
+    double shared = 0;
+    child.waitUntil(
+        [&] {
+            shared = child.time();
+            child.tap("share.png");
+            return child.look("share.png").box != still;
+        },
+        3);
+    waitTill(child, shared + kShareLock + kPast);
 }
 
 void leaveStudio(Child& child) {
     closeStudioPopup(child);
-    if (child.sees("menu.png")) child.tap("menu.png");
-    child.wait(1.4);
-    if (child.isAtLevelSelect()) return;
+    if (child.sees("menu.png")) {
+        child.tap("menu.png");
+        for (const double end = child.time() + 3; !child.isAtLevelSelect() && child.time() < end;)
+            child.frame();
+        if (child.isAtLevelSelect()) return;
+    }
     child.pressBack();
-    child.waitUntil([&] { return child.isAtLevelSelect(); }, 1);
+    child.waitUntil([&] { return child.isAtLevelSelect(); }, 3);
 }

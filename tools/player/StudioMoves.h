@@ -13,6 +13,8 @@ void waitForStudio(Child& child);
 
 bool seesToolPopup(Child& child);
 bool seesStickerPopup(Child& child);
+void waitForPopupToSettle(Child& child);  // the open one, until it stands still
+void waitForPopupToGo(Child& child);      // until neither is in sight
 
 // Where things are, while they are in sight.
 engine::Vec2 placeOf(Child& child, BarButton button);
@@ -23,10 +25,12 @@ engine::Vec2 gridCell(Child& child, int number);  // of the open popup
 void choosePen(Child& child, Pen pen);
 void dragSizeKnob(Child& child, float toX);
 void chooseColour(Child& child, int colour);  // closes the popup
+void pickCell(Child& child, int number);      // a colour or a sticker; waits till the popup has gone
 void closeStudioPopup(Child& child);          // either one, if one is open
 
 // These work with or without a popup open, and leave the studio ready to paint on.
-void openTools(Child& child);                             // but this one leaves the popup open
+void openTools(Child& child);  // but these two leave the popup open
+void openStickers(Child& child);
 void chooseBrush(Child& child, Pen pen, int colour = 1);  // the rainbow pen has no colour
 void chooseSticker(Child& child, int sticker);
 void chooseEraser(Child& child);

@@ -11,7 +11,6 @@ constexpr std::string_view kColourLine = "Choose your favorite color.mp3";
 constexpr std::string_view kStickerLine = "Choose a lovely sticker.mp3";
 constexpr std::string_view kPraise = "HO HO HO,Hope you'r having fun.mp3";
 constexpr std::string_view kKnob = "Paint_SliderButton.png";
-constexpr double kMargin = 0.05;  // either side of a wait
 
 using StudioEntry = StudioTest;
 
@@ -31,6 +30,8 @@ protected:
         const auto after = inSight("paint_xommonThumb.png");
         wait(0.05);
         const auto later = inSight("paint_xommonThumb.png");
+        if (after.size() != before.size() || later.size() != before.size())
+            throw std::runtime_error("the grid changed while its cells were watched");
         std::vector<int> cells;
         for (std::size_t i = 0; i < before.size(); ++i) {
             if (before[i].box != after[i].box || before[i].box != later[i].box)
@@ -57,30 +58,42 @@ protected:
 
 }  // namespace
 
-TEST_F(StudioEntry, TheBarComesFirstAndIsDeadUntilTheToolsHaveComeAndGone) {
-    wait(0.2);
-    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
-    engine::audio().playEffect("Color Pencil.mp3");
-    events.clear();
-    wait(0.1);
-    EXPECT_THAT(soundsPlaying(), ElementsAre("Tool Entry & Exit 1.mp3"));
-    EXPECT_THAT(logLines(), ElementsAre("Goto Paint View"));
-    EXPECT_THAT(placeOf(*this, BarButton::Tools), IsNear(Vec2{191, 76.8f}, 0.1));
-    for (const auto* icon : {"Paint_PencilThumb1.png", "paint_stickerThumb1.png", "paint_bottomthumb3.png"})
-        EXPECT_TRUE(sees(icon)) << icon;
+TEST_F(StudioEntry,
+       TheBarComesFirstWithItsSoundAndTheToolsASecondLaterWithTheirLinesAndNothingAnswersBefore) {
+    eitherSideOf(
+        builtAt + 0.25,
+        [&] {
+            EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+            engine::audio().playEffect("Color Pencil.mp3");
+            events.clear();
+        },
+        [&] {
+            EXPECT_THAT(soundsPlaying(), ElementsAre("Tool Entry & Exit 1.mp3"));
+            EXPECT_THAT(logLines(), ElementsAre("Goto Paint View"));
+            EXPECT_THAT(placeOf(*this, BarButton::Tools), IsNear(Vec2{191, 76.8f}, 0.1));
+            // The pencil is drawn in parts.
+            for (const auto& [icon, part] : {std::pair{"Paint_PencilThumb1.png", "Paint_PencilThumb"},
+                                             {"paint_stickerThumb1.png", "paint_stickerThumb1.png"},
+                                             {"paint_bottomthumb3.png", "paint_bottomthumb3.png"}})
+                EXPECT_THAT(topmostAt(centreOf(icon)), testing::StartsWith(part));
+        });
 
     tap(placeOf(*this, BarButton::Stickers));
     tap("next.png");
-    wait(0.5);
-    pressBack();
-    wait(0.3);
-    EXPECT_FALSE(seesToolPopup(*this));
-    EXPECT_THAT(soundsPlayed(), Contains("It's Painting Time.mp3").Times(0));
-    wait(0.15);
-    EXPECT_TRUE(seesToolPopup(*this));
-    EXPECT_THAT(soundsPlayed(),
-                testing::UnorderedElementsAre("Tool Entry & Exit 1.mp3", "It's Painting Time.mp3", kFunLine,
-                                              "pop up open.mp3"));
+    waitTill(builtAt + 1 - kMargin);
+    pressBack();  // just before the key wakes
+    eitherSideOf(
+        builtAt + 1.25,
+        [&] {
+            EXPECT_FALSE(seesToolPopup(*this));
+            EXPECT_THAT(soundsPlayed(), Contains("It's Painting Time.mp3").Times(0));
+        },
+        [&] {
+            EXPECT_TRUE(seesToolPopup(*this));
+            EXPECT_THAT(soundsPlayed(),
+                        testing::UnorderedElementsAre("Tool Entry & Exit 1.mp3", "It's Painting Time.mp3",
+                                                      kFunLine, "pop up open.mp3"));
+        });
 }
 
 TEST_F(GermanStudio, TitlesAreTranslated) {
@@ -92,7 +105,7 @@ TEST_F(GermanStudio, TitlesAreTranslated) {
     EXPECT_THAT(textsInSight(), ElementsAre("STICKER"));
 }
 
-TEST_F(Choosing, EachToolShowsItsNameAndItsColoursAndGoesOnTheBar) {
+TEST_F(Choosing, EachToolShowsItsNameAndItsColoursStandsOutAndGoesOnTheBar) {
     struct Case {
         Pen pen;
         std::string_view title;
@@ -115,6 +128,9 @@ TEST_F(Choosing, EachToolShowsItsNameAndItsColoursAndGoesOnTheBar) {
         for (const Case& each : cases) {
             const bool isChosen = each.pen == chosen.pen;
             EXPECT_EQ(sees(each.lastSwatch), isChosen) << each.title;
+            if (isChosen) {
+                EXPECT_EQ(topmostAt(centreOf(each.lastSwatch)), each.lastSwatch);
+            }
             EXPECT_EQ(inSight(each.button).size(), isChosen ? 2u : 1u) << each.title;
             EXPECT_NEAR(look(each.button).box.width(), isChosen ? 120 : 96, 0.1) << each.title;
         }
@@ -148,7 +164,7 @@ TEST_F(Choosing, EachToolRemembersItsColourAndItsSize) {
     EXPECT_NEAR(look("Paint_SliderBrush.png").box.width() / thin, 0.5 / 0.22, 0.01);
 }
 
-TEST_F(Choosing, TheKnobMustBeGrabbedAndStaysOnItsTrack) {
+TEST_F(Choosing, TheKnobMustBeGrabbedWithOneClickAndStaysOnItsTrack) {
     const float y = centreOf(kKnob).y;
     drag({300, y}, {400, y});
     EXPECT_FLOAT_EQ(knobX(), 145);
@@ -163,9 +179,10 @@ TEST_F(Choosing, TheKnobMustBeGrabbedAndStaysOnItsTrack) {
 
 TEST_F(Choosing, TheBackKeyLetsGoOfTheKnob) {
     down(centreOf(kKnob));
+    const double back = time();
     pressBack();
     up({145, 240});
-    wait(3);
+    waitTill(back + 3 + kMargin);
     openTools(*this);
     drag({300, 950}, {400, 950});
     EXPECT_FLOAT_EQ(knobX(), 145);
@@ -192,35 +209,42 @@ TEST_F(Choosing, AChalkColourLightsUpUnderTheFinger) {
     EXPECT_FALSE(sees("Paint_ThumbBack.png"));
 }
 
-TEST_F(Choosing, APopupThatIsStillMovingTakesNoPick) {
+TEST_F(Choosing, APopupClosesInASecondWithItsSoundHalfwayAndTakesNoPickOrCloseWhileItMoves) {
+    const double closed = time();
     tap("Close-Button.png");
-    wait(0.5);
-    EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
-    wait(0.15);
+    expectFrom(
+        closed + 0.57, [&] { return timesPlayed("pop up close.mp3") == 1; }, "the closing sound");
+    expectFrom(
+        closed + 1, [&] { return !seesToolPopup(*this); }, "the tools gone");
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "pop up close.mp3"));
-    wait(0.25);
-    EXPECT_TRUE(seesToolPopup(*this));
-    wait(0.2);
-    EXPECT_FALSE(seesToolPopup(*this));
-    wait(0.25);
+
+    waitTill(closed + 1.3 + kMargin);  // when the bar answers again
     for (const BarButton button : {BarButton::Tools, BarButton::Stickers}) {
         tap(placeOf(*this, button));
         tap(gridCell(*this, 5));
         tap("Close-Button.png");
-        wait(2);
+        waitForPopupToSettle(*this);
         EXPECT_THAT(pulsingCells(), ElementsAre(1));
         closeStudioPopup(*this);
     }
 }
 
 TEST_F(Choosing, TheBarWaitsAfterTheCloseButtonAndAnEarlierCloseLeavesTheNextPopupAlone) {
+    const double closed = time();
     tap("Close-Button.png");
-    wait(1.1);
-    tap(placeOf(*this, BarButton::Tools));
-    EXPECT_FALSE(seesToolPopup(*this));
-    wait(0.2);
+    const auto pressTools = [&] { tap(placeOf(*this, BarButton::Tools)); };
+    eitherSideOf(
+        closed + 1.3,
+        [&] {
+            pressTools();
+            EXPECT_FALSE(seesToolPopup(*this));
+        },
+        [&] {
+            pressTools();
+            EXPECT_TRUE(seesToolPopup(*this));
+        });
 
-    openTools(*this);
+    waitForPopupToSettle(*this);
     tap("Close-Button.png");
     chooseColour(*this, 5);  // too late to count, but it frees the bar early
     openTools(*this);
@@ -228,7 +252,7 @@ TEST_F(Choosing, TheBarWaitsAfterTheCloseButtonAndAnEarlierCloseLeavesTheNextPop
     EXPECT_FLOAT_EQ(knobX(), 300);
 }
 
-TEST_F(Choosing, EachHintIsSpokenOnceWhenTheVoiceIsFree) {
+TEST_F(Choosing, EachHintIsSpokenOnceAndThePraiseOnlyWhenTheVoiceIsFree) {
     choosePen(*this, Pen::Chalk);
     EXPECT_EQ(timesPlayed(kColourLine), 0);
     for (int round = 0; round < 2; ++round) {
@@ -258,10 +282,7 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
         const char* button;
         std::function<void()> press;
     };
-    const auto openStickers = [&] {
-        tap(placeOf(*this, BarButton::Stickers));
-        wait(0.55);
-    };
+    const auto stickers = [&] { openStickers(*this); };
     const std::array steps{
         Step{"a pen", [&] { choosePen(*this, Pen::Highlighter); }},
         Step{"a colour", [&] { chooseColour(*this, 3); }},
@@ -270,14 +291,10 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
         Step{"its colour", [&] { chooseColour(*this, 1); }},
         Step{"the tools again", [&] { openTools(*this); }},
         Step{"their close button", [&] { closeStudioPopup(*this); }},
-        Step{"the stickers", openStickers},
+        Step{"the stickers", stickers},
         Step{"their close button", [&] { closeStudioPopup(*this); }},
-        Step{"the stickers again", openStickers},
-        Step{"a sticker",
-             [&] {
-                 tap(gridCell(*this, 2));
-                 wait(1.05);
-             }},
+        Step{"the stickers again", stickers},
+        Step{"a sticker", [&] { pickCell(*this, 2); }},
         Step{"the eraser", [&] { chooseEraser(*this); }},
         Step{"the menu", [&] { tap("menu.png"); }},
     };
@@ -288,8 +305,14 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
     }
 }
 
-TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAside) {
-    const auto penOnBar = [&] { return inSight("Paint_PencilThumb1.png").front().box.width(); };
+TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAsideAndTheToolsTakeItUpAgain) {
+    const auto penOnBar = [&] {
+        const Vec2 bar = placeOf(*this, BarButton::Tools);
+        for (const replay::Sight& pencil : inSight("Paint_PencilThumb1.png")) {
+            if (pencil.box.contains(bar)) return pencil.box.width();
+        }
+        throw std::runtime_error("no pencil is on the bar");
+    };
     closeStudioPopup(*this);
     const float inHand = penOnBar();
     chooseSticker(*this, 2);
@@ -301,45 +324,51 @@ TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAside) {
 }
 
 TEST_F(Choosing, TheBackKeyDoesNotSilenceTheVoiceForGood) {
+    const double back = time();
     pressBack();
-    wait(3);
+    waitTill(back + 3 + kMargin);
     chooseSticker(*this, 2);
     EXPECT_THAT(soundsPlayed(), Contains(kStickerLine));
 }
 
-TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLifts) {
+TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLiftsWhichIsLoggedAndShowsThemAgain) {
     struct Case {
         const char* sound;
         double gate;
-        int repeats;
+        int repeats;  // watched over so many gates that a slower pace adds up to more than the margin
     };
     chooseBrush(*this, Pen::Chalk);
     for (const auto& [sound, gate, repeats] :
-         {Case{"Color Pencil.mp3", 2.85, 2}, Case{"Eraser_Sfx.mp3", 0.7, 5}}) {
+         {Case{"Color Pencil.mp3", 2.85, 3}, Case{"Eraser_Sfx.mp3", 0.7, 4}}) {
         const auto buttonsInSight = [&] {
             return std::ranges::count_if(
                 std::array{"paint_bottombackBtn.png", "Paint_ChalkThumb1.png", "paint_stickerThumb1.png",
                            "paint_bottomthumb3.png", "menu.png", "next.png"},
                 [&](const char* image) { return sees(image); });
         };
+        events.clear();
         down({300, 500});
         const double start = time();
-        const auto rubUntil = [&](double seconds) {
-            while (time() < start + seconds) move({301, 500});
+        const auto rubUntil = [&](double moment) {
+            while (time() < moment) move({301, 500});
         };
-        rubUntil(gate - kMargin);
-        EXPECT_EQ(timesPlayed(sound), 1);
-        rubUntil(gate + kMargin);
-        EXPECT_EQ(timesPlayed(sound), 2);
-        rubUntil(3);
+        // The finger never rests, so this pair cannot wait as `eitherSideOf` does. Each repeat comes with the
+        // first move after its gate, at most a frame late.
+        const double lastRepeat = start + gate * repeats;
+        rubUntil(lastRepeat - kMargin);
         EXPECT_EQ(timesPlayed(sound), repeats);
+        rubUntil(lastRepeat + kMargin);
+        EXPECT_EQ(timesPlayed(sound), repeats + 1);
         EXPECT_EQ(buttonsInSight(), 0);
+        const auto playing = [&] { return std::ranges::count(soundsPlaying(), sound); };
+        const long playingWhileDown = playing();
+        EXPECT_GE(playingWhileDown, 1);
         up({301, 500});
-        EXPECT_THAT(soundsPlaying(), Contains(sound).Times(0));
-        EXPECT_EQ(logLines().back(), "Vec2(POSX*301,POSY*500)");
+        EXPECT_EQ(playing(), playingWhileDown - 1) << "the last one stops";
+        EXPECT_THAT(logLines(), ElementsAre("Vec2(POSX*301,POSY*500)"));
         EXPECT_EQ(buttonsInSight(), 6);
         drag({300, 500}, {310, 500});
-        EXPECT_EQ(timesPlayed(sound), repeats + 1);
+        EXPECT_EQ(timesPlayed(sound), repeats + 2);
         wait(3);
         chooseEraser(*this);
     }

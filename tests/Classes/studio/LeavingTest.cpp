@@ -9,15 +9,11 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr std::string_view kFade = "QVTransitionRoundFade.png";
+
 class LeavingTheStudio : public StudioTest {
 protected:
     LeavingTheStudio() { waitForStudio(*this); }
-
-    double secondsToLevelSelect() {
-        const double start = time();
-        waitUntil([&] { return isAtLevelSelect(); }, 2);
-        return time() - start;
-    }
 };
 
 void paintOverALevel(Child& child) {
@@ -41,32 +37,39 @@ protected:
 
 }  // namespace
 
-TEST_F(LeavingTheStudio, NextTradesTheBarForTheShareButtonAndEachLocksInput) {
+TEST_F(LeavingTheStudio, NextTradesTheBarForTheShareButtonAndFadesOutHalfASecondLaterAndEachLocksInput) {
     chooseSticker(*this, 3);
     const Vec2 share{206, 962};
     tap(share);
     EXPECT_THAT(hostCalls(), IsEmpty());
 
     events.clear();
+    const double next = time();
     tap("next.png");
     EXPECT_EQ(look("next.png").opacity, 140);
+    EXPECT_EQ(topmostAt(share), "share.png");
     EXPECT_FALSE(sees("paint_bottombackBtn.png"));
-    wait(0.4);
-    EXPECT_TRUE(sees("next.png"));
-    wait(0.15);
-    EXPECT_FALSE(sees("next.png"));
-    wait(0.3);
-    tap(share);
-    EXPECT_THAT(hostCalls(), IsEmpty());
-    wait(0.15);
-    tap(share);
-    wait(2.8);
-    tap(share);
-    pressBack();
-    EXPECT_EQ(hostCalls().size(), 1u);
-    wait(0.2);
-    tap(share);
-    EXPECT_EQ(hostCalls().size(), 2u);
+    expectFrom(
+        next + 0.5, [&] { return !sees("next.png"); }, "the next button gone");
+
+    const auto tapShare = [&](std::size_t sharesSoFar) {
+        tap(share);
+        EXPECT_EQ(hostCalls().size(), sharesSoFar);
+    };
+    double shared = 0;
+    eitherSideOf(
+        next + 1, [&] { tapShare(0); },
+        [&] {
+            shared = time();
+            tapShare(1);
+        });
+    eitherSideOf(
+        shared + 3,
+        [&] {
+            tapShare(1);
+            pressBack();  // which would end the painting, and the share with it
+        },
+        [&] { tapShare(2); });
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "Tap Button.mp3", "Tap Button.mp3"));
 }
 
@@ -78,13 +81,17 @@ TEST_F(LeavingTheStudio, AFailedSaveIsLoggedAndNotShared) {
     leaveStudio(*this);
 }
 
-TEST_F(LeavingTheStudio, TheMenuButtonWaitsForThePopupAndThenLeavesOnce) {
+TEST_F(LeavingTheStudio, TheMenuButtonWaitsForThePopupAndThenLeavesOnceInASecondsFadeAThirdOfASecondLater) {
     tap("menu.png");
     closeStudioPopup(*this);
+    const double pressed = time();
     tap("menu.png");
     EXPECT_EQ(look("menu.png").opacity, 150);
     pressBack();
-    EXPECT_NEAR(secondsToLevelSelect(), 1.35, 0.06);
+    expectFrom(
+        pressed + 0.35, [&] { return sees(kFade); }, "the fade");
+    expectFrom(
+        pressed + 1.35, [&] { return isAtLevelSelect(); }, "level select");
     EXPECT_EQ(screensOpened().size(), 1u);
 }
 
@@ -102,32 +109,37 @@ TEST_F(LeavingTheStudio, ASecondFingerCannotPressTheHiddenButtons) {
     EXPECT_TRUE(sees("paint_bottombackBtn.png"));
 }
 
-TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeaves) {
+TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeavesInAQuickerFadeEachThreeSecondsApart) {
     for (const auto isOpen : {seesToolPopup, seesStickerPopup}) {
         ASSERT_TRUE(isOpen(*this));
+        const double back = time();
         pressBack();
         EXPECT_THAT(soundsPlaying(), IsEmpty());
-        wait(2.8);
-        pressBack();
-        wait(0.2);
-        EXPECT_FALSE(isOpen(*this));
-        ASSERT_TRUE(sees("paint_bottombackBtn.png"));
-        if (isOpen == seesToolPopup) tap(placeOf(*this, BarButton::Stickers));
+        eitherSideOf(
+            back + 3, [&] { pressBack(); },
+            [&] {
+                EXPECT_FALSE(isOpen(*this));
+                ASSERT_TRUE(sees("paint_bottombackBtn.png")) << "the back key was heard too early";
+                if (isOpen == seesToolPopup) tap(placeOf(*this, BarButton::Stickers));
+            });
     }
     EXPECT_EQ(timesPlayed("pop up close.mp3"), 2);
 
+    const double back = time();
     pressBack();
-    wait(3);
+    waitTill(back + 3 + kMargin);
     events.clear();
     tap("menu.png");
     drag({100, 500}, {200, 500});
     EXPECT_THAT(soundsPlayed(), IsEmpty());
     EXPECT_FALSE(sees("paint_bottombackBtn.png"));
     EXPECT_FALSE(sees("Paint_PencilThumb1.png"));
-    EXPECT_TRUE(sees("paint_bottomthumb3.png"));
+    EXPECT_EQ(topmostAt(centreOf("paint_bottomthumb3.png")), "paint_bottomthumb3.png");
 
+    const double leaving = time();
     pressBack();
-    EXPECT_NEAR(secondsToLevelSelect(), 0.6, 0.06);
+    expectFrom(
+        leaving + 0.6, [&] { return isAtLevelSelect(); }, "level select");
 }
 
 TEST_F(StudioVisit, LeavesNothingBehindAndTheNextOneStartsAfresh) {
@@ -148,7 +160,7 @@ TEST_F(StudioVisit, LeavesNothingBehindAndTheNextOneStartsAfresh) {
     EXPECT_EQ(textureBytes[0], textureBytes[1]);
 }
 
-TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
+TEST_F(SharedPainting, IsAnOpaquePictureOfLevelAndPaintWithoutButtonsOrBannerAndTheButtonsComeBack) {
     paintOverALevel(*this);
     const std::array buttons{centreOf("menu.png"), Vec2{206, 962}, centreOf("next.png"),
                              placeOf(*this, BarButton::Tools)};
@@ -165,13 +177,17 @@ TEST_F(SharedPainting, ShowsLevelAndPaintWithoutButtonsOrBanner) {
     ASSERT_EQ(hostCalls().size(), 1u);
     EXPECT_EQ(std::ranges::find(events, replay::Event::Kind::Host, &replay::Event::kind)->argument,
               "Image_Save.png");
-    EXPECT_TRUE(sees("share.png") && sees("menu.png"));
+    for (const auto* button : {"share.png", "menu.png"}) EXPECT_EQ(topmostAt(centreOf(button)), button);
 
-    const std::string bytes = readFile(sharedFile()).value();
+    const std::optional<std::string> file = readFile(sharedFile());
+    ASSERT_TRUE(file) << "nothing was saved";
+    const std::string& bytes = *file;
     constexpr std::size_t kColourTypeOffset = 25;
     EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB without alpha";
     std::string error;
-    const Image picture = decodePng(bytes, error).value();
+    const std::optional<Image> decoded = decodePng(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    const Image& picture = *decoded;
     EXPECT_EQ(picture.width, 768);
     EXPECT_EQ(picture.height, 1024);
     EXPECT_EQ(pixelOf(picture, {350, 500}), (Color{198, 35, 0}));

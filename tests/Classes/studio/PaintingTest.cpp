@@ -91,24 +91,36 @@ TEST_F(Painting, InnerLinesStayOverTheirOuterStrokeUntilTheColourChanges) {
         EXPECT_THAT(pixelAt({504, y}), IsColor(outer, 10));
         EXPECT_EQ(pixelAt({350, y}), inner);
     }
+}
 
+TEST_F(Painting, TheTwoColourPensInnerLineWidensWithTheSize) {
+    chooseBrush(*this, Pen::TwoColour, 4);
     openTools(*this);
     dragSizeKnob(*this, 545);
     closeStudioPopup(*this);
     lineAcross(570);
     EXPECT_THAT(thickness(570, kBrick), Between(30, 34));  // (1.19 - 0.5) times 48
+}
 
+// The two-colour pen's lines lie on canvases of their own above the painting until they are flattened into
+// it.
+TEST_F(Painting, AStickerLandsOnTopOfATwoColourLineAndAPencilLineOnTopOfTheSticker) {
+    chooseBrush(*this, Pen::TwoColour, 4);
+    lineAcross(570);
     auto* reference = make<RenderTexture>(kDesignSize);
     reference->clear(kLevel);
     reference->paint({pellinwick::createSprite(reference, "Paint_Stickers8.png", {450, 570})});
     const Color sticker = pixelOf(reference->toImage(), {450, 570});
+    ASSERT_NE(sticker, kLevel);
+    ASSERT_NE(pixelAt({450, 570}), sticker);
+
     chooseSticker(*this, 8);
     tap(Vec2{450, 570});
-    EXPECT_EQ(pixelAt({450, 570}), sticker) << "a sticker lands on top";
+    EXPECT_EQ(pixelAt({450, 570}), sticker);
 
     chooseBrush(*this, Pen::Pencil, 7);
-    line({300, 500}, {300, 650});
-    EXPECT_EQ(pixelAt({300, 570}), kSky);
+    line({450, 500}, {450, 650});
+    EXPECT_EQ(pixelAt({450, 570}), kSky);
 }
 
 TEST_F(Painting, TheRainbowGoesOnWhereItStopped) {
@@ -172,16 +184,11 @@ TEST_F(Painting, TheEraserClearsPaintStrokesAndStickersButNotTheLevel) {
         EXPECT_EQ(pixelOf(after, {368, y}), kLevel) << y;
         EXPECT_THAT(pixelOf(after, {378, y}), IsColor(pixelOf(before, {378, y}), 1)) << y;
     }
-
-    openTools(*this);
-    closeStudioPopup(*this);
-    lineAcross(550);
-    EXPECT_EQ(pixelAt({350, 550}), kWhite) << "opening the tools puts the eraser away";
 }
 
-TEST_F(Painting, EachTapStampsTheChosenStickerUnderTheFingerAndMovesPaintNothing) {
+TEST_F(Painting, TheChosenStickerGoesOnTheBarAndEachTapStampsItUnderTheFingerAndMovesPaintNothing) {
     chooseSticker(*this, 23);
-    EXPECT_TRUE(sees("paint_stickerThumb23.png"));
+    EXPECT_EQ(topmostAt(centreOf("paint_stickerThumb23.png")), "paint_stickerThumb23.png");
     line({200, 700}, {600, 700});
     tap(Vec2{500, 400});
     EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 2);
@@ -196,11 +203,22 @@ TEST_F(Painting, EachTapStampsTheChosenStickerUnderTheFingerAndMovesPaintNothing
         for (float x = 50; x < 700; x += 10)
             ASSERT_THAT(pixelOf(stamped, {x, y}), IsColor(pixelOf(expected, {x, y}), 2)) << x << ", " << y;
     }
+}
 
-    openTools(*this);
-    closeStudioPopup(*this);
-    tap(Vec2{500, 400});
-    EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 2) << "opening the tools puts the stickers away";
+TEST_F(Painting, OpeningTheToolsPutsTheEraserAndTheStickersAway) {
+    chooseBrush(*this, Pen::Pencil, 7);
+    for (float y = 650; const auto take : {chooseEraser, +[](Child& child) { chooseSticker(child, 8); }}) {
+        take(*this);
+        openTools(*this);
+        closeStudioPopup(*this);
+        events.clear();
+        tap(Vec2{350, 300});
+        lineAcross(y);
+        EXPECT_EQ(pixelAt({350, 300}), kLevel) << y;
+        EXPECT_EQ(pixelAt({350, y}), kSky) << y;
+        EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 0) << y;
+        y -= 100;
+    }
 }
 
 TEST_F(Painting, PaintLandsUnderTheFingerWithABanner) {
@@ -217,15 +235,15 @@ TEST_F(Painting, NothingIsPaintedUnderAPopupOrOnceThePaintingIsOver) {
     lineAcross(600);
     tap(gridCell(*this, 7));
     line({100, 190}, {600, 900});
-    EXPECT_TRUE(sees("menu.png"));
-    wait(1);
-    tap(placeOf(*this, BarButton::Stickers));
-    wait(0.55);
+    EXPECT_TRUE(sees("menu.png")) << "a line under the popup hides nothing";
+    waitForPopupToGo(*this);
+    openStickers(*this);
     tap(gridCell(*this, 5));
     tap(Vec2{700, 300});
-    wait(1.05);
+    waitForPopupToGo(*this);
+    const double next = time();
     tap("next.png");
-    wait(1);
+    waitTill(next + 1 + kMargin);  // when input is back
     lineAcross(500);
     EXPECT_EQ(count(screenshot(), {340, 0, 360, 900}, kLevel), 20 * 900);
     EXPECT_EQ(timesPlayed("Color Pencil.mp3"), 0);

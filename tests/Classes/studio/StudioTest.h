@@ -20,9 +20,12 @@ protected:
         backdrop->clear(kLevel);
         level->addChild(pellinwick::Design_Portrait::create(), 100);
         director().replaceScene(scene);
+        builtAt = time();
         frame();
         events.clear();
     }
+
+    double builtAt = 0;  // the studio's timers count from here
 
     long timesPlayed(std::string_view sound) const { return std::ranges::count(soundsPlayed(), sound); }
 };
