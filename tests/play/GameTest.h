@@ -20,8 +20,9 @@ protected:
         throw std::runtime_error(std::string(sound) + " has not been heard");
     }
 
-    // Either side of a moment that a test pins: six frames, clear of the frame it falls in.
-    static constexpr double kMargin = 0.1;
+    // Either side of a moment that a test pins: three frames, clear of the frame it falls in, and near
+    // enough to tell it from a moment a tenth of a second earlier or later.
+    static constexpr double kMargin = 3 * kFrame;
 
     void waitTill(double moment) { wait(moment - time()); }
 

@@ -108,10 +108,9 @@ TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
 
     // The needle falls back 0.2 s after a release unless the pump is pressed again.
     const Vec2 pump = placeOf("phase1_Pump-1.png");
-    // The wait is only twice the margin, so the presses come half a margin either side of it.
     constexpr double kFallBack = 0.2;
     for (const auto& [pressAfter, isSteady] :
-         {std::pair{kFallBack + kMargin / 2, false}, {kFallBack - kMargin / 2, true}}) {
+         {std::pair{kFallBack + kMargin, false}, {kFallBack - kMargin, true}}) {
         wait(1);
         for (int pumps = 0; pumps < 20 && textsInSight().empty(); ++pumps) {
             tap(pump);

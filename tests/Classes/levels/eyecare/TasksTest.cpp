@@ -390,12 +390,9 @@ TEST_F(EyeCare, ALensGoesHomeWhenLetGoOrWhenTheTestIsClosed) {
     open(*this, Tool::VisionTest);
     const Vec2 home = centreOf(testLens(5));
     drag(home, {700, 400});
-    // It flies home in 0.3 s: half a margin either side tells that from a flight a tenth longer or shorter.
-    const double letGo = time();
-    waitTill(letGo + 0.3 - kMargin / 2);
-    EXPECT_NE(centreOf(testLens(5)), home);
-    waitTill(letGo + 0.3 + kMargin / 2);
-    EXPECT_EQ(centreOf(testLens(5)), home);
+    eitherSideOf(
+        time() + 0.3, [&] { EXPECT_NE(centreOf(testLens(5)), home); },
+        [&] { EXPECT_EQ(centreOf(testLens(5)), home); });
 
     for (const bool byKey : {true, false}) {
         slide(grab(*this, testLens(5)), {700, 400});

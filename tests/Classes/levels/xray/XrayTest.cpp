@@ -323,10 +323,12 @@ TEST_F(Xray, TheMachineStaysOnTheBreakWhileSantaSpeaksThenMakesWayForPanelAndHin
             onTheBreak = centreOf("XrayGlass.png").y;
         },
         [&] {
-            EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 100) << "the machine is leaving";
+            EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 10) << "the machine is leaving";
             EXPECT_THAT(timeOf("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
             EXPECT_TRUE(sees(boneHint()));
         });
+    waitTill(found + 7.2);
+    EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 100) << "the machine is well on its way";
 }
 
 TEST_F(Xray, ThePanelAnswersTouchesOnlyOnceItHasSlidIntoPlace) {
