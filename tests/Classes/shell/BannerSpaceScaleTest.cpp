@@ -120,6 +120,7 @@ TEST_F(DrawnBanner, AnyTextIsSafeToShowAndToTouch) {
                                                          {'-' + std::string(5000, '9'), "-2147483648"}};
     for (const auto& [size, number] : cases) {
         banner(size);
+        ASSERT_THAT(logLines(), Not(IsEmpty())) << size;
         EXPECT_EQ(logLines().back(), number + " View Scale");
         wait(0.5);
         tap({384, 512});
