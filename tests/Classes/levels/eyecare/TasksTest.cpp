@@ -243,7 +243,11 @@ TEST_F(EyeCare, TheClearEyeStaysInSightForASecondAndThenTheThumbIsTicked) {
 
 TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
     doTask(*this, Tool::Drops);
-    while (sees(kCloseButton)) tap(Vec2{68, 962});
+    waitUntil([this] {
+        if (!sees(kCloseButton)) return true;
+        tap(Vec2{68, 962});
+        return false;
+    });
     EXPECT_EQ(ticks(), 1);
 }
 
