@@ -23,10 +23,6 @@ Vec2 nthInSight(Child& child, std::initializer_list<std::string_view> names, int
     throw std::runtime_error("too few of " + std::string(*names.begin()) + " are in sight");
 }
 
-void waitTill(Child& child, double moment) {
-    child.wait(moment - child.time());
-}
-
 // Until the picture has stood still for a frame.
 void waitForRest(Child& child, std::string_view name) {
     std::optional<Rect> last;
@@ -131,7 +127,7 @@ void closeStudioPopup(Child& child) {
     const double closed = child.time();
     child.tap("Close-Button.png");
     waitForPopupToGo(child);
-    waitTill(child, std::max(child.time(), closed + kBarWaitsAfterAClose + kPast));
+    child.wait(std::max(0.0, closed + kBarWaitsAfterAClose + kPast - child.time()));
 }
 
 void openTools(Child& child) {
@@ -185,7 +181,7 @@ void sharePainting(Child& child) {
             return child.look("share.png").box != still;
         },
         3);
-    waitTill(child, shared + kShareLock + kPast);
+    child.wait(shared + kShareLock + kPast - child.time());
 }
 
 void leaveStudio(Child& child) {

@@ -100,10 +100,12 @@ TEST(LevelSelectOnItsWayOut, HearsNothingMore) {
         const engine::Vec2 language = child.centreOf(kLanguage);
         child.tap("Level4.png");
         child.events.clear();
-        while (child.sees("Levelbg.png")) {
+        child.waitUntil([&] {
+            if (!child.sees("Levelbg.png")) return true;
             child.tap(language);
             child.pressBack();
-        }
+            return false;
+        });
         EXPECT_THAT(child.soundsPlayed(), Not(Contains("Tap Button.mp3")));
         EXPECT_THAT(child.screensOpened(), Not(Contains(kHome)));
     }

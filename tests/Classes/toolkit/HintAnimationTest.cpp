@@ -22,18 +22,18 @@ protected:
 };
 
 TEST_F(Hint, TheHandSlidesAfterItsDelayAgainAndAgain) {
+    const double start = time();
     hints->OneWayHintAnimation(1, kFrom, kTo);
-    wait(0.95);
-    EXPECT_FALSE(sees(kHand));
-    wait(0.05);
+    expectFrom(
+        start + 1, [&] { return sees(kHand); }, "the hand slides");
     for (int pass = 0; pass < 20; ++pass) {
         SCOPED_TRACE(pass);
-        wait(0.25);
+        const double slides = start + 1 + 1.2 * pass;
+        waitTill(slides + 0.25);
         EXPECT_THAT(centreOf(kHand), IsNear(lerp(kFrom, kTo, 0.25f) + kShift, 0.1));
         EXPECT_EQ(look(kHand).opacity, 255);
-        wait(0.85);
+        waitTill(slides + 1.1);
         EXPECT_FALSE(sees(kHand));
-        wait(0.1);
     }
 }
 
@@ -63,11 +63,10 @@ TEST_F(Hint, TheHandBlinksEvenIfItWasPutAwayBetweenTwoSlides) {
 }
 
 TEST_F(Hint, ADelayedBlinkShowsNothingUntilItsTime) {
+    const double start = time();
     hints->BlinkHint(kTo, 0.5f);
-    wait(0.45);
-    EXPECT_FALSE(sees(kHand));
-    wait(0.1);
-    EXPECT_EQ(scaleOf(kHand), 1);
+    eitherSideOf(
+        start + 0.5, [&] { EXPECT_FALSE(sees(kHand)); }, [&] { EXPECT_EQ(scaleOf(kHand), 1); });
 }
 
 TEST_F(Hint, ADelayedBlinkThatIsCutShortLeavesLaterHintsVisible) {

@@ -36,14 +36,14 @@ TEST_F(Burst, AToolsMayBeSilentWhileALevelsAlwaysSoundsAndFallsFromTheTopBehindI
 }
 
 TEST_F(Burst, TwoRequestsGiveOneAtTheFirstOnesTimeWithTheSecondOnesValues) {
+    const double start = time();
     layer->ResetParticle(true, {}, 0.5f, false);
     wait(0.25);
     layer->ResetParticle(false, kPoint, 1, true);
-    wait(0.2);
-    EXPECT_THAT(soundsPlayed(), IsEmpty());
-    wait(0.2);
-    EXPECT_THAT(bursts(), ElementsAre(Pair("ToolCompleteParticle.plist", kPoint)));
-    wait(2);
+    eitherSideOf(
+        start + 0.5, [&] { EXPECT_THAT(soundsPlayed(), IsEmpty()); },
+        [&] { EXPECT_THAT(bursts(), ElementsAre(Pair("ToolCompleteParticle.plist", kPoint))); });
+    waitTill(start + 2.65);
     EXPECT_THAT(soundsPlayed(), ElementsAre("particle 1.mp3"));
 }
 

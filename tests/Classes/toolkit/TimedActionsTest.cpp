@@ -16,18 +16,18 @@ protected:
 };
 
 TEST_F(TimedActions, ASoundWaitsItsTurnAndLastsAsLongAsItsAction) {
+    const double start = time();
     sprite->run(sequence(delay(1), SoundAction::create(kLongSound, 0.39f, false),
                          SoundAction::create(kShortSound, 3, true), delay(1)));
-    wait(0.95);
-    EXPECT_THAT(soundsPlayed(), IsEmpty());
-    wait(0.4);
-    EXPECT_THAT(soundsPlaying(), ElementsAre(kLongSound));
-    wait(0.05);
-    EXPECT_THAT(soundsPlaying(), ElementsAre(kShortSound));
-    wait(2.95);
-    EXPECT_THAT(soundsPlaying(), ElementsAre(kShortSound));
-    wait(0.05);
-    EXPECT_THAT(soundsPlaying(), IsEmpty());
+    eitherSideOf(
+        start + 1, [&] { EXPECT_THAT(soundsPlayed(), IsEmpty()); },
+        [&] { EXPECT_THAT(soundsPlaying(), ElementsAre(kLongSound)); });
+    eitherSideOf(
+        start + 1.39, [&] { EXPECT_THAT(soundsPlaying(), ElementsAre(kLongSound)); },
+        [&] { EXPECT_THAT(soundsPlaying(), ElementsAre(kShortSound)); });
+    eitherSideOf(
+        start + 4.39, [&] { EXPECT_THAT(soundsPlaying(), ElementsAre(kShortSound)); },
+        [&] { EXPECT_THAT(soundsPlaying(), IsEmpty()); });
 }
 
 TEST_F(TimedActions, ASoundEndsWithItsNodesActionsOrItsSceneAndTakesNoOtherAlong) {
@@ -63,14 +63,16 @@ TEST_F(TimedActions, ImagesChangeWhenTheirTimeHasPassedAndTheLastOneStays) {
 
 TEST_F(TimedActions, AChangeOfOrderTakesNoTimeAndLeavesTheNodesOtherActionsRunning) {
     createSprite(&stage(), "RoundIndication.png", {}, 4);
+    const double start = time();
     sprite->run(sequence(delay(1), ZorderLocal::create(5)));
     sprite->run(moveTo(2, {10, 10}));
-    wait(0.95);
-    EXPECT_EQ(tree().back().name, "RoundIndication.png");
-    wait(0.05);
-    EXPECT_EQ(tree().back().name, "Default.png");
-    EXPECT_EQ(sprite->runningActions(), 1);
-    wait(1);
+    eitherSideOf(
+        start + 1, [&] { EXPECT_EQ(tree().back().name, "RoundIndication.png"); },
+        [&] {
+            EXPECT_EQ(tree().back().name, "Default.png");
+            EXPECT_EQ(sprite->runningActions(), 1);
+        });
+    waitTill(start + 2);
     EXPECT_EQ(sprite->position(), (Vec2{10, 10}));
 }
 

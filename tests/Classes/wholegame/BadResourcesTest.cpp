@@ -1,3 +1,4 @@
+#include <cctype>
 #include <fstream>
 #include <random>
 
@@ -123,6 +124,11 @@ TEST_P(OneBadResource, IsTheOnlyOneReportedAndCrashesNothing) {
     EXPECT_TRUE(isLongRun() || files.contains(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OneBadResource, ValuesIn(mishaps()));
+// Named for the file and the harm, with the row's number to keep names that differ only in punctuation apart.
+INSTANTIATE_TEST_SUITE_P(, OneBadResource, ValuesIn(mishaps()), [](const auto& row) {
+    std::string name = row.param.second == Harm::Missing ? "Missing_" : "Garbled_";
+    for (const char c : row.param.first) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(row.index);
+});
 
 }  // namespace

@@ -243,7 +243,11 @@ TEST_F(EyeCare, TheClearEyeStaysInSightForASecondAndThenTheThumbIsTicked) {
 
 TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
     doTask(*this, Tool::Drops);
-    while (sees(kCloseButton)) tap(Vec2{68, 962});
+    waitUntil([this] {
+        if (!sees(kCloseButton)) return true;
+        tap(Vec2{68, 962});
+        return false;
+    });
     EXPECT_EQ(ticks(), 1);
 }
 
@@ -327,18 +331,20 @@ TEST_F(EyeCare, ClosingWithTheGunInHandSwitchesItOff) {
 
 TEST_F(EyeCare, EachEyeInTurnHasOneRightLensWrongOnesBlurTheChartAndTheSpentIconIsDimmed) {
     open(*this, Tool::VisionTest);
+    int wrongLenses = 0;
     for (const Vec2 eye : {kLeftEye, kRightEye}) {
         wait(2.1);
         EXPECT_LT((centreOf(kTrialFrame) - eye).length(), 6);
         EXPECT_TRUE(sees("Phase4_numberCheck_Board_1.png"));
         int lens = 1;
-        for (; !tryLens(*this, lens); ++lens) {
+        for (; !tryLens(*this, lens); ++lens, ++wrongLenses) {
             EXPECT_TRUE(sees(engine::formatted("Phase4_numberCheck_Board_%d.png", lens)));
         }
         const auto copies = inSight(testLens(lens));
         ASSERT_EQ(copies.size(), 2);
         EXPECT_LT((copies.front().box.centre() - eye).length(), 6);
     }
+    EXPECT_GT(wrongLenses, 0) << "the first lens was right for both eyes, so no wrong one was tried";
     EXPECT_EQ(timesHeard("That's right,That's the right lense for me.mp3"), 2);
     EXPECT_EQ(ticks(), 1);
     EXPECT_FALSE(sees(kSharpChart));

@@ -71,7 +71,10 @@ TEST_P(WoundCareTask, CountsOnceWhenTheBackKeyRacesItsClosing) {
     const double closesAfter = task == Task::Bandages || task == Task::Swab ? 0.35 : 1;
     for (const double offset : {-0.2, 0.1}) {
         events.clear();
-        while (woundsLeft(*this, task).size() > 1) treatWound(*this, task);
+        for (int treated = 0; woundsLeft(*this, task).size() > 1; ++treated) {
+            ASSERT_LT(treated, 3) << "a treated wound is still left";
+            treatWound(*this, task);
+        }
         openWound(*this, task);
         treatOpenWound(*this, task);
         wait(closesAfter + (task == Task::Swab && offset > 0 ? -2 * kFrame : offset));

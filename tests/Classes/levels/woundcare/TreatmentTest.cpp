@@ -235,25 +235,18 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
     EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
 }
 
-TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
+TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceItsCloseUpHasGone) {
     openWound(*this, Task::Thorns);
     EXPECT_THAT(textsInSight(), ElementsAre("Tap"));
     EXPECT_TRUE(isOnTop("Indication_Hand.png"));
     EXPECT_THAT(soundsPlaying(), Contains(HasSubstr("green button")));
     events.clear();
 
-    constexpr auto kPainCry = "^(Aa|Aw|Be careful)";
-    const double tugged = time();
-    tugThorn(*this, 1);
-    expectFrom(
-        tugged + 0.5, [&] { return Value(soundsPlayed(), Contains(ContainsRegex(kPainCry))); },
-        "Santa cries out");
-    tugThorn(*this, 18);
+    tugThorn(*this, 19);
     tap("P2_TapButton.png");  // still giving under the last one
     wait(2);
     EXPECT_FALSE(sees("Indication_Hand.png"));
     EXPECT_TRUE(isOnTop("P2_ Red-injury-Mark-below-the-spike.png"));
-    EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex(kPainCry)).Times(AnyOf(1, 2)));
 
     const double pulled = time();
     tugThorn(*this, 1);
@@ -268,6 +261,21 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTap) {
             EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
         });
     EXPECT_EQ(tasksCounted(), 0);
+}
+
+TEST_F(WoundCare, SantaCriesOutHalfASecondAfterATugOnTheThornButNotAfterEveryTug) {
+    constexpr auto kPainCry = "^(Aa|Aw|Be careful)";
+    openWound(*this, Task::Thorns);
+    events.clear();
+    const double tugged = time();
+    tugThorn(*this, 1);
+    expectFrom(
+        tugged + 0.5, [&] { return Value(soundsPlayed(), Contains(ContainsRegex(kPainCry))); },
+        "Santa cries out");
+    tugThorn(*this, 18);
+    tap("P2_TapButton.png");
+    wait(2);
+    EXPECT_THAT(soundsPlayed(), Contains(ContainsRegex(kPainCry)).Times(AnyOf(1, 2)));
 }
 
 TEST_F(WoundCare, TheThornsCloseUpAsksForTapsInEachOfItsTwoLinesOnlyOnce) {

@@ -167,7 +167,8 @@ TEST_P(XrayOfEachBone, HasOneFinaleForTwoDesignsAndLeadsToTheStudio) {
     EXPECT_THAT(soundsPlayed(), AllOf(Contains("Tape apply.mp3").Times(2), Contains(kThanks).Times(1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(, XrayOfEachBone, Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(, XrayOfEachBone, Values(1, 2, 3, 4),
+                         [](const auto& bone) { return "Bone" + std::to_string(bone.param); });
 
 TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothButtonsTogether) {
     finishXray(*this);
