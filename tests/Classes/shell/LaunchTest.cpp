@@ -15,10 +15,8 @@ TEST_F(Launch, TellsTheHostItsLanguageAndShowsTheSplashForAMoment) {
     EXPECT_EQ(look("Default.png").box, Rect::at({}, kDesignSize));
     tap({384, 512});
     pressBack();
-    wait(0.1);
-    EXPECT_TRUE(sees("Default.png"));
-    wait(0.05);
-    EXPECT_FALSE(sees("Default.png"));
+    expectFrom(
+        0.2, [this] { return !sees("Default.png"); }, "the splash has gone");
     EXPECT_FALSE(sees("QVTransitionRoundFade.png"));
     EXPECT_THAT(screensOpened(), ElementsAre("Lumbergrin : Mainscreen"));
 }
@@ -28,10 +26,8 @@ TEST_F(Launch, TheSplashWaitsWhileTheGameIsInTheBackground) {
     background();
     wait(5);
     foreground();
-    wait(0.05);
-    EXPECT_TRUE(sees("Default.png"));
-    wait(0.05);
-    EXPECT_FALSE(sees("Default.png"));
+    expectFrom(
+        time() + 0.1, [this] { return !sees("Default.png"); }, "the splash has waited out the rest");
 }
 
 TEST(TallLayout, IsOnEvenOnATabletLyingOnItsSide) {

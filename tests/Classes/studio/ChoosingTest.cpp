@@ -191,7 +191,7 @@ TEST_F(Choosing, TheBackKeyLetsGoOfTheKnob) {
 TEST_F(Choosing, ColoursSpinInOnlyForANewToolAndAQuickPickLeavesThemUpright) {
     tap(placeOf(*this, Pen::Highlighter));
     EXPECT_LT(look("paint_xommonThumb.png").box.width(), 20);
-    wait(0.22);
+    wait(0.22);  // the colours are still spinning in
     chooseColour(*this, 3);
     openTools(*this);
     tap(placeOf(*this, Pen::Highlighter));

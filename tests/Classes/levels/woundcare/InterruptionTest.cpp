@@ -77,6 +77,8 @@ TEST_P(WoundCareTask, CountsOnceWhenTheBackKeyRacesItsClosing) {
         }
         openWound(*this, task);
         treatOpenWound(*this, task);
+        // The swab's cut ends in the bandage popup, which takes the back key only at its full size: a key
+        // once it has begun to shrink leaves the level, so the late press comes just before.
         wait(closesAfter + (task == Task::Swab && offset > 0 ? -2 * kFrame : offset));
         pressBack();
         wait(3.1);

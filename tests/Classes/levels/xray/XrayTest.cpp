@@ -131,7 +131,7 @@ protected:
 
     void replaceTheFirstDesign() {
         bandageAlongTheHand();
-        wait(3.6);  // beyond the finale's pause
+        waitTill(lastHeard("Tape apply.mp3") + 3.5 + kMargin);  // beyond the finale's pause
         putOnBandage(*this, bone() + 8);
     }
 };
