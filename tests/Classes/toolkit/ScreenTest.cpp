@@ -72,6 +72,7 @@ TEST_F(Leaving, TheFadeSwapsTheScenesAtHalfTimeAndLeavesNothingBehind) {
     room->leaveFor(Room::next, 0.6f);
     frame();
     EXPECT_EQ(look(kCurtain).box.width(), 17 * 768);
+    // To the frame: the fade swaps the scenes at 0.3 s and is gone at 0.6 s.
     wait(0.28);
     EXPECT_TRUE(sees(kOld) && !sees(kNew));
     frame();

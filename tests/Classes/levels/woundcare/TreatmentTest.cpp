@@ -13,7 +13,7 @@ constexpr double kPressSeconds = 0.35;  // a button gives before it acts
 
 INSTANTIATE_TEST_SUITE_P(, WoundCareTask, ValuesIn(kTasks), PrintToStringParamName());
 
-TEST_P(WoundCareTask, AsTheLastOneLeadsThroughTheFinaleIntoTheStudio) {
+TEST_P(WoundCareTask, AsTheLastOneAndNotBeforeLeadsThroughTheFinaleIntoTheStudioWithSantaMovedAside) {
     finishAllBut(GetParam());
     EXPECT_EQ(tasksCounted(), 4);
     EXPECT_FALSE(sees("next.png"));
@@ -44,7 +44,7 @@ TEST_P(WoundCareTask, AsTheLastOneLeadsThroughTheFinaleIntoTheStudio) {
     EXPECT_NEAR(look("5Santa.json").box.centre().x, standingAt - 75, 15);
 }
 
-TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgainAndOnceDoneNoLongerMakesSantaFlinch) {
+TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgainThenCheersSantaAndNoLongerMakesHimFlinch) {
     const Task task = GetParam();
     const auto wounds = woundsLeft(*this, task).size();
     for (const bool byBackKey : {false, true}) {
