@@ -45,6 +45,21 @@ protected:
             [&] { EXPECT_TRUE(holds()) << what << ", not yet at " << time() << " s"; }, where);
     }
 
+    // In sight, and drawn over everything else at its centre but the see-through pictures named.
+    testing::AssertionResult isOnTop(std::string_view name,
+                                     std::initializer_list<std::string_view> seeThrough = {}) {
+        if (!sees(name)) return testing::AssertionFailure() << name << " is not in sight";
+        const engine::Vec2 centre = centreOf(name);
+        std::string topmost;
+        for (const replay::Sight& sight : tree()) {
+            if (sight.isShown && sight.opacity > 0 && sight.box.contains(centre) &&
+                std::ranges::find(seeThrough, sight.name) == seeThrough.end())
+                topmost = sight.name;
+        }
+        if (topmost != name) return testing::AssertionFailure() << name << " is under " << topmost;
+        return testing::AssertionSuccess() << name << " is on top";
+    }
+
     // Santa on the level's bed, who is drawn after his shadow.
     static engine::Skeleton& patient() {
         engine::Skeleton* last = nullptr;

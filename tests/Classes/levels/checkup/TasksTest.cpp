@@ -220,8 +220,7 @@ TEST_P(CheckupNeedleWork, TheBandAidComesOnlyWhenTheNeedleHasDoneItsWork) {
     rubWithSwab(*this, tool);
     insertNeedle(*this, tool);
     expectFrom(
-        lastHeard(sound) + seconds, [&] { return sees(bandAid) && topmostAt(centreOf(bandAid)) == bandAid; },
-        bandAid);
+        lastHeard(sound) + seconds, [&] { return isOnTop(bandAid); }, bandAid);
 }
 
 }  // namespace

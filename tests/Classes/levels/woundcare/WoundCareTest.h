@@ -28,18 +28,9 @@ protected:
     auto tasksCounted() const { return timesLogged("levelcompleteCheck"); }
     auto probesWiped() const { return timesLogged("tool4dumycount"); }
 
-    // In sight and drawn over everything else at its centre. The close-ups' lens is a ring, clear inside.
+    // The close-ups' lens is a ring, clear inside.
     testing::AssertionResult isOnTop(std::string_view name) {
-        if (!this->sees(name)) return testing::AssertionFailure() << name << " is not in sight";
-        const engine::Vec2 centre = this->centreOf(name);
-        std::string topmost;
-        for (const replay::Sight& sight : this->tree()) {
-            if (sight.isShown && sight.opacity > 0 && sight.box.contains(centre) &&
-                sight.name != "P2_magnifyingGlass.png")
-                topmost = sight.name;
-        }
-        if (topmost != name) return testing::AssertionFailure() << name << " is under " << topmost;
-        return testing::AssertionSuccess() << name << " is on top";
+        return Game::isOnTop(name, {"P2_magnifyingGlass.png"});
     }
 
     bool respondsToTouch() {

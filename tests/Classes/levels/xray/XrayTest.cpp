@@ -114,8 +114,6 @@ protected:
 
     // How far the face has turned to the right, in the rig's units.
     static float faceTurn() { return -gaze().face.y; }
-
-    bool isOnTop(std::string_view image) { return topmostAt(centreOf(image)) == image; }
 };
 
 class XrayOfEachBone : public Xray, public WithParamInterface<int> {
@@ -356,7 +354,7 @@ TEST_F(Xray, ThePanelAnswersTouchesOnlyOnceItHasSlidIntoPlace) {
 TEST_F(Xray, TheHandPointsAtThePanelNineSecondsAfterTheFindUntilADesignIsPicked) {
     const double found = findTheBreak();
     expectFrom(
-        found + 9, [&] { return sees(kHand) && isOnTop(kHand); }, "the hand points at the panel");
+        found + 9, [&] { return isOnTop(kHand); }, "the hand points at the panel");
     tap(centreOf(thumbOf(*this, 1)));
     EXPECT_FALSE(sees(kHand));
     EXPECT_EQ(loopingEffects(), 0);
