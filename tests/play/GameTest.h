@@ -13,12 +13,27 @@ protected:
 
     void TearDown() override { EXPECT_THAT(engine::resources().badNames(), testing::IsEmpty()); }
 
-    double lastHeard(std::string_view sound) const {
+    // When a sound, a tune, a host call or a screen was last heard of.
+    double lastHeard(std::string_view name) const {
         for (auto event = events.rbegin(); event != events.rend(); ++event) {
-            if (event->kind == replay::Event::Kind::Effect && event->subject == sound) return event->time;
+            if (isAbout(*event, name)) return event->time;
         }
-        throw std::runtime_error(std::string(sound) + " has not been heard");
+        throw std::runtime_error(std::string(name) + " has not been heard of");
     }
+
+    // When the first of these was first heard of, from `since` on.
+    double firstHeard(std::initializer_list<std::string_view> names, double since = 0) const {
+        for (const replay::Event& event : events) {
+            if (event.time >= since &&
+                std::ranges::any_of(names, [&](auto name) { return isAbout(event, name); }))
+                return event.time;
+        }
+        throw std::runtime_error(engine::formatted("%s was not heard of from %.2f s on",
+                                                   std::string(*names.begin()).c_str(), since));
+    }
+    double firstHeard(std::string_view name, double since = 0) const { return firstHeard({name}, since); }
+
+    long timesHeard(std::string_view sound) const { return std::ranges::count(soundsPlayed(), sound); }
 
     // Either side of a moment that a test pins: three frames, clear of the frame it falls in, and near
     // enough to tell it from a moment a tenth of a second earlier or later.
@@ -59,6 +74,9 @@ protected:
         if (topmost != name) return testing::AssertionFailure() << name << " is under " << topmost;
         return testing::AssertionSuccess() << name << " is on top";
     }
+
+    // What Santa is doing: the animation on his highest track.
+    std::string santasAnimation() { return look("5Santa.json").animation; }
 
     // Santa on the level's bed, who is drawn after his shadow.
     static engine::Skeleton& patient() {
@@ -116,6 +134,12 @@ protected:
     }
 
 private:
+    static bool isAbout(const replay::Event& event, std::string_view name) {
+        using Kind = replay::Event::Kind;
+        return (event.kind == Kind::Effect || event.kind == Kind::Music || event.kind == Kind::Host) &&
+               (event.subject == name || event.argument == name);
+    }
+
     static engine::Bone& faceBone() {
         engine::Bone* face = patient().findBone("Face_Devloper");
         if (!face) throw std::runtime_error("Santa has no face bone");

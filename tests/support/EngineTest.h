@@ -15,6 +15,7 @@ void PrintTo(const Rect& rect, std::ostream* out);
 }  // namespace engine
 
 MATCHER_P2(IsNear, point, tolerance, "") {
+    *result_listener << "at " << arg.x << ", " << arg.y;
     return (arg - point).length() <= static_cast<float>(tolerance);
 }
 

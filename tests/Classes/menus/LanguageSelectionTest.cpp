@@ -38,7 +38,7 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         tap(engine::formatted("Language_%d.png", button++));
         wait(0.15);
         EXPECT_FALSE(sees(kFade));
-        EXPECT_NEAR(timeOf(kHome) - timeOf(each.id), 0.1, kSlack);
+        EXPECT_NEAR(lastHeard(kHome) - lastHeard(each.id), 0.1, kSlack);
         wait(2);
         EXPECT_TRUE(sees(each.title));
     }

@@ -33,7 +33,7 @@ TEST_F(LevelSelect, StartsItsMusicAndAsksForAnAdvertisement) {
     wait(1.2);
     EXPECT_THAT(hostCalls(),
                 ElementsAre("sendScreen", "mainScreenFalse", "hideMore", "showMore", "showInterstitialAd"));
-    EXPECT_NEAR(timeOf("showInterstitialAd") - timeOf(kLevelSelect), 0.6, kSlack);
+    EXPECT_NEAR(lastHeard("showInterstitialAd") - lastHeard(kLevelSelect), 0.6, kSlack);
     ASSERT_TRUE(audio().music());
     EXPECT_EQ(audio().music()->file, "level music.mp3");
     EXPECT_TRUE(audio().music()->loop);
@@ -45,7 +45,7 @@ TEST_F(LevelSelect, ACardOrItsNumberBurstsAndThenFadesIntoTheLevel) {
     const double start = time();
     tap("Levelnumber2.png");
     waitUntil([this] { return sees(kFade); });
-    EXPECT_NEAR(timeOf("particle 1.mp3") - start, 0.1, kSlack);
+    EXPECT_NEAR(lastHeard("particle 1.mp3") - start, 0.1, kSlack);
     EXPECT_NEAR(time() - start, 0.5, kSlack);
     waitUntil([this] { return !sees(kFade); });
     EXPECT_NEAR(time() - start, 1.5, kSlack);
@@ -60,7 +60,7 @@ TEST_F(LevelSelect, TakesTapsOnceTheFadeHasEndedAndTheBackKeyAfterThreeSeconds) 
     tap(kBack);
     goToLevelSelect();
     eitherSideOf(
-        timeOf(kLevelSelect) + 3,
+        lastHeard(kLevelSelect) + 3,
         [this] {
             pressBack();
             EXPECT_THAT(screensOpened(), ElementsAre(kLevelSelect));

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Home, ComesAliveStepByStep) {
     wait(0.2);
-    const double start = timeOf(kHome);
+    const double start = lastHeard(kHome);
     eitherSideOf(
         start + 2,
         [this] {
@@ -61,10 +61,10 @@ TEST_F(Home, ComesAliveStepByStep) {
             pressBack();
             EXPECT_FALSE(sees(kPopup));
         });
-    EXPECT_NEAR(timeOf("main music.mp3") - start, 1.5, kSlack);
+    EXPECT_NEAR(lastHeard("main music.mp3") - start, 1.5, kSlack);
     ASSERT_TRUE(audio().music());
     EXPECT_TRUE(audio().music()->loop);
-    EXPECT_NEAR(timeOf("pellinwick.mp3") - start, 2, kSlack);
+    EXPECT_NEAR(lastHeard("pellinwick.mp3") - start, 2, kSlack);
 
     const auto expectArrivalAt = [&](double moment, std::initializer_list<std::string_view> names) {
         eitherSideOf(
@@ -239,7 +239,7 @@ TEST_F(Home, PlayLeadsToLevelSelectAndNothingElseIsHeardOnTheWay) {
     tap(kLanguage);
     EXPECT_FALSE(sees(kPopup));
     waitUntil([this] { return isAtLevelSelect(); });
-    EXPECT_NEAR(timeOf(kLevelSelect) - start, 0.5, kSlack);
+    EXPECT_NEAR(lastHeard(kLevelSelect) - start, 0.5, kSlack);
     EXPECT_NEAR(time() - start, 1.1, kSlack);
 }
 
@@ -284,7 +284,7 @@ TEST_F(Home, AShareHoldsTheScreenForAMoment) {
     tap(kShare);
     waitTill(start + 2.9);  // in time for the taps to be over before the lock ends
     EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI", "showMore"));
-    EXPECT_NEAR(timeOf("showMore") - start, 0.6, kSlack);
+    EXPECT_NEAR(lastHeard("showMore") - start, 0.6, kSlack);
     events.clear();
     for (const auto name : kButtons) tap(name);
     pressBack();

@@ -13,14 +13,6 @@ protected:
 
     static constexpr double kSlack = 2.5 * kFrame;
 
-    // When a sound, a host call or a screen was last heard of.
-    double timeOf(std::string_view name) const {
-        for (auto event = events.rbegin(); event != events.rend(); ++event) {
-            if (event->subject == name || event->argument == name) return event->time;
-        }
-        throw std::runtime_error(std::string(name) + " has not happened");
-    }
-
     // Until everything on the home screen has arrived and takes taps.
     void settleAtHome() {
         wait(4.3);

@@ -213,7 +213,7 @@ TEST_F(Choosing, APopupClosesInASecondWithItsSoundHalfwayAndTakesNoPickOrCloseWh
     const double closed = time();
     tap("Close-Button.png");
     expectFrom(
-        closed + 0.57, [&] { return timesPlayed("pop up close.mp3") == 1; }, "the closing sound");
+        closed + 0.57, [&] { return timesHeard("pop up close.mp3") == 1; }, "the closing sound");
     expectFrom(
         closed + 1, [&] { return !seesToolPopup(*this); }, "the tools gone");
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "pop up close.mp3"));
@@ -254,17 +254,17 @@ TEST_F(Choosing, TheBarWaitsAfterTheCloseButtonAndAnEarlierCloseLeavesTheNextPop
 
 TEST_F(Choosing, EachHintIsSpokenOnceAndThePraiseOnlyWhenTheVoiceIsFree) {
     choosePen(*this, Pen::Chalk);
-    EXPECT_EQ(timesPlayed(kColourLine), 0);
+    EXPECT_EQ(timesHeard(kColourLine), 0);
     for (int round = 0; round < 2; ++round) {
         wait(11);
         chooseBrush(*this, Pen::Chalk);
         wait(1);
         chooseSticker(*this, 2);
     }
-    EXPECT_EQ(timesPlayed(kFunLine), 0);
-    EXPECT_EQ(timesPlayed(kColourLine), 1);
-    EXPECT_EQ(timesPlayed(kStickerLine), 1);
-    EXPECT_EQ(timesPlayed(kPraise), 1) << "the first sticker came while its hint was being spoken";
+    EXPECT_EQ(timesHeard(kFunLine), 0);
+    EXPECT_EQ(timesHeard(kColourLine), 1);
+    EXPECT_EQ(timesHeard(kStickerLine), 1);
+    EXPECT_EQ(timesHeard(kPraise), 1) << "the first sticker came while its hint was being spoken";
 }
 
 TEST_F(Choosing, TheEraserSpeaksOneOfTwoLinesWheneverTheVoiceIsFree) {
@@ -273,8 +273,8 @@ TEST_F(Choosing, TheEraserSpeaksOneOfTwoLinesWheneverTheVoiceIsFree) {
         chooseEraser(*this);
         chooseEraser(*this);
     }
-    EXPECT_EQ(timesPlayed("Eraser.mp3") + timesPlayed("Use the eraser if you wish.mp3"), 12);
-    EXPECT_THAT(timesPlayed("Eraser.mp3"), testing::AllOf(testing::Gt(0), testing::Lt(12)));
+    EXPECT_EQ(timesHeard("Eraser.mp3") + timesHeard("Use the eraser if you wish.mp3"), 12);
+    EXPECT_THAT(timesHeard("Eraser.mp3"), testing::AllOf(testing::Gt(0), testing::Lt(12)));
 }
 
 TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
@@ -301,7 +301,7 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
     for (const auto& [button, press] : steps) {
         events.clear();
         press();
-        EXPECT_EQ(timesPlayed("Tap Button.mp3"), 1) << button;
+        EXPECT_EQ(timesHeard("Tap Button.mp3"), 1) << button;
     }
 }
 
@@ -356,9 +356,9 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLiftsWhic
         // first move after its gate, at most a frame late.
         const double lastRepeat = start + gate * repeats;
         rubUntil(lastRepeat - kMargin);
-        EXPECT_EQ(timesPlayed(sound), repeats);
+        EXPECT_EQ(timesHeard(sound), repeats);
         rubUntil(lastRepeat + kMargin);
-        EXPECT_EQ(timesPlayed(sound), repeats + 1);
+        EXPECT_EQ(timesHeard(sound), repeats + 1);
         EXPECT_EQ(buttonsInSight(), 0);
         const auto playing = [&] { return std::ranges::count(soundsPlaying(), sound); };
         const long playingWhileDown = playing();
@@ -368,7 +368,7 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLiftsWhic
         EXPECT_THAT(logLines(), ElementsAre("Vec2(POSX*301,POSY*500)"));
         EXPECT_EQ(buttonsInSight(), 6);
         drag({300, 500}, {310, 500});
-        EXPECT_EQ(timesPlayed(sound), repeats + 2);
+        EXPECT_EQ(timesHeard(sound), repeats + 2);
         wait(3);
         chooseEraser(*this);
     }

@@ -123,7 +123,7 @@ TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeavesInAQuick
                 if (isOpen == seesToolPopup) tap(placeOf(*this, BarButton::Stickers));
             });
     }
-    EXPECT_EQ(timesPlayed("pop up close.mp3"), 2);
+    EXPECT_EQ(timesHeard("pop up close.mp3"), 2);
 
     const double back = time();
     pressBack();

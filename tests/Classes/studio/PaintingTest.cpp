@@ -191,7 +191,7 @@ TEST_F(Painting, TheChosenStickerGoesOnTheBarAndEachTapStampsItUnderTheFingerAnd
     EXPECT_EQ(topmostAt(centreOf("paint_stickerThumb23.png")), "paint_stickerThumb23.png");
     line({200, 700}, {600, 700});
     tap(Vec2{500, 400});
-    EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 2);
+    EXPECT_EQ(timesHeard("Sparkle For Sticker.mp3"), 2);
     const Image stamped = screenshot();
 
     auto* reference = make<RenderTexture>(kDesignSize);
@@ -216,7 +216,7 @@ TEST_F(Painting, OpeningTheToolsPutsTheEraserAndTheStickersAway) {
         lineAcross(y);
         EXPECT_EQ(pixelAt({350, 300}), kLevel) << y;
         EXPECT_EQ(pixelAt({350, y}), kSky) << y;
-        EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 0) << y;
+        EXPECT_EQ(timesHeard("Sparkle For Sticker.mp3"), 0) << y;
         y -= 100;
     }
 }
@@ -246,8 +246,8 @@ TEST_F(Painting, NothingIsPaintedUnderAPopupOrOnceThePaintingIsOver) {
     waitTill(next + 1 + kMargin);  // when input is back
     lineAcross(500);
     EXPECT_EQ(count(screenshot(), {340, 0, 360, 900}, kLevel), 20 * 900);
-    EXPECT_EQ(timesPlayed("Color Pencil.mp3"), 0);
-    EXPECT_EQ(timesPlayed("Sparkle For Sticker.mp3"), 0);
+    EXPECT_EQ(timesHeard("Color Pencil.mp3"), 0);
+    EXPECT_EQ(timesHeard("Sparkle For Sticker.mp3"), 0);
 }
 
 // A swatch is a picture of its own, not tinted from the tables that the pen paints with.

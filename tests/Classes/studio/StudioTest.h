@@ -26,6 +26,4 @@ protected:
     }
 
     double builtAt = 0;  // the studio's timers count from here
-
-    long timesPlayed(std::string_view sound) const { return std::ranges::count(soundsPlayed(), sound); }
 };

@@ -1,34 +1,13 @@
-#include <sys/resource.h>
-
 #include <csignal>
 #include <fstream>
 
 #include "engine/storage/Files.h"
 #include "tests/Classes/wholegame/Endurance.h"
+#include "tests/support/FullDisk.h"
 
 using namespace testing;
 
 namespace {
-
-// While it lives, a write stops after a few bytes and calls the handler. If that returns, the write fails.
-class FullDisk {
-public:
-    explicit FullDisk(sighandler_t handler) : usualHandler_(std::signal(SIGXFSZ, handler)) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit little{40, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &little);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    sighandler_t usualHandler_;
-    rlimit usual_{};
-};
 
 void killNow(int /*signal*/) {
     std::raise(SIGKILL);

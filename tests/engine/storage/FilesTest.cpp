@@ -1,7 +1,6 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
@@ -14,6 +13,7 @@
 #include "engine/storage/Image.h"
 #include "engine/storage/Settings.h"
 #include "tests/engine/storage/FolderTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -72,14 +72,11 @@ TEST_F(FilesTest, AFailureAtAnyStepLeavesTheOldFileAndNoLitter) {
     std::filesystem::create_symlink("nowhere/at/all", pathOf("kept.new"));
     expectRefusal(overwrite(), ENOENT);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit roomForHalf{6, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &roomForHalf);
-    const bool written = overwrite();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    bool written = true;
+    {
+        const FullDisk roomForHalf(SIG_IGN, 6);
+        written = overwrite();
+    }
     expectRefusal(written, EFBIG);
 
     syncFails = true;

@@ -31,8 +31,6 @@ protected:
     Checkup() { openLevel(Card::Checkup); }
 
     Vec2 placeOf(std::string_view name) { return look(name).box.centre(); }
-    std::string animation() { return look("5Santa.json").animation; }
-    long timesHeard(std::string_view file) { return std::ranges::count(soundsPlayed(), file); }
     void tapCloseUpButton() { tap(inWindow({630, 828})); }
 
     // Leaves `last` at the moment of its result.

@@ -92,15 +92,15 @@ TEST_F(Checkup, ThePatientReactsOnceInAWhileAndThenWatchesTheTool) {
     };
     events.clear();
     up(pickUp(*this, Tool::Thermometer));
-    EXPECT_EQ(timesHeard("Santa_" + animation() + ".mp3"), 1);
+    EXPECT_EQ(timesHeard("Santa_" + santasAnimation() + ".mp3"), 1);
     const Vec2 finger = pickUp(*this, Tool::Pressure);
     EXPECT_EQ(reactions(), 1);
 
     wait(5);
-    EXPECT_EQ(animation(), "Idle");
+    EXPECT_EQ(santasAnimation(), "Idle");
     up(finger);
-    EXPECT_EQ(animation(), "Idle_EB");
-    waitUntil([this] { return animation() == "Sad"; }, 6);
+    EXPECT_EQ(santasAnimation(), "Idle_EB");
+    waitUntil([this] { return santasAnimation() == "Sad"; }, 6);
     pickUp(*this, Tool::Pressure);
     EXPECT_EQ(reactions(), 2);
 }
@@ -112,10 +112,10 @@ TEST_F(Checkup, AfterHisReactionSantaTurnsEyesAndFaceToTheToolAndLooksAheadWhenI
     const auto pickUpAndWaitOutTheReaction = [this] {
         events.clear();
         const Vec2 icon = pickUp(*this, Tool::Thermometer);
-        EXPECT_THAT(soundsPlayed(), Contains("Santa_" + animation() + ".mp3"));
+        EXPECT_THAT(soundsPlayed(), Contains("Santa_" + santasAnimation() + ".mp3"));
         Vec2 beside;
         waitUntil([&] {
-            if (animation() == "Idle") return true;
+            if (santasAnimation() == "Idle") return true;
             beside = besideSantasFace();
             return false;
         });
@@ -137,11 +137,11 @@ TEST_F(Checkup, AfterHisReactionSantaTurnsEyesAndFaceToTheToolAndLooksAheadWhenI
 
 TEST_F(Checkup, ACloseUpOpenedDuringHisReactionHasSantaFollowBehindItUntilATouchAfterItIsLifted) {
     const Vec2 icon = pickUp(*this, Tool::Thermometer);
-    const std::string reaction = animation();
+    const std::string reaction = santasAnimation();
     slide(icon, inWindow({501, 566}));
     ASSERT_TRUE(sees(closeUpOf(Tool::Thermometer)));
-    ASSERT_EQ(animation(), reaction);
-    waitUntil([this] { return animation() == "Idle"; });
+    ASSERT_EQ(santasAnimation(), reaction);
+    waitUntil([this] { return santasAnimation() == "Idle"; });
     frame();  // his first look
     EXPECT_NE(gaze(), restingGaze()) << "behind the close-up";
 
@@ -163,10 +163,10 @@ TEST_F(Checkup, ThePatientCheersUpSoonAfterTheLastTaskHoweverLongItTook) {
     openCloseUp(*this, Tool::Saline);
     tap(inWindow({100, 100}));
     wait(60);
-    ASSERT_THAT(animation(), HasSubstr("Sad"));
+    ASSERT_THAT(santasAnimation(), HasSubstr("Sad"));
     treat(*this, Tool::Saline);
     wait(12);
-    EXPECT_THAT(animation(), Not(HasSubstr("Sad")));
+    EXPECT_THAT(santasAnimation(), Not(HasSubstr("Sad")));
 }
 
 TEST_F(Checkup, TheChecklistShowsWhatIsDoneAndHoldsUpTheRoom) {

@@ -37,9 +37,6 @@ protected:
 
     static constexpr double kSlack = 3 * kFrame;
 
-    long timesHeard(const std::string& sound) const { return std::ranges::count(soundsPlayed(), sound); }
-    std::string santa() { return look("5Santa.json").animation; }
-
     // Once they have landed.
     std::size_t ticks() {
         wait(2.5);

@@ -70,7 +70,7 @@ TEST_F(EyeCare, TheFinaleLaughsAndTwoSecondsLaterOpensTheChecklistWithABurst) {
     for (const Tool tool : kAllTools) doTask(*this, tool);
     events.clear();
     waitUntil([this] { return timesHeard("Santa_laughing.mp3") == 1; });
-    EXPECT_EQ(santa(), "Laughing");
+    EXPECT_EQ(santasAnimation(), "Laughing");
     EXPECT_EQ(topmostAt(kNextButton), "next.png");
     eitherSideOf(
         lastHeard("Santa_laughing.mp3") + 2,
@@ -159,7 +159,7 @@ TEST_F(EyeCare, AToolIsAnnouncedOnceMakesSantaReactHidesTheButtonsAndFliesHomeWh
             slide(pickUp(*this, c.tool), {400, 250});
             EXPECT_TRUE(sees(c.inHand));
             EXPECT_FALSE(sees(iconOf(c.tool)) || sees(kThumb) || sees("menu.png"));
-            EXPECT_EQ(santa(), c.reaction);
+            EXPECT_EQ(santasAnimation(), c.reaction);
 
             up({400, 250});
             wait(0.35);
@@ -183,7 +183,7 @@ TEST_F(EyeCare, SantaLooksAboutOnlyWhileNoTaskIsOpen) {
     const auto stirs = [this] {
         for (int second = 0; second < 60; ++second) {
             wait(1);
-            if (santa() != "Idle_EB") return true;
+            if (santasAnimation() != "Idle_EB") return true;
         }
         return false;
     };
@@ -198,7 +198,7 @@ TEST_F(EyeCare, SantaStirsSixToEightSecondsAfterAToolIsLetGo) {
         slide(pickUp(*this, Tool::Magnifier), {400, 250});
         up({400, 250});
         const double start = time();
-        waitUntil([this] { return santa() != "Idle_EB"; });
+        waitUntil([this] { return santasAnimation() != "Idle_EB"; });
         EXPECT_NEAR(time() - start, 7, 1 + kSlack);
     }
 }

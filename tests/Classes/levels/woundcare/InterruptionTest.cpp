@@ -166,7 +166,7 @@ TEST_F(WoundCare, TheBackKeysPauseDoesNotEndTheNextOpeningsPause) {
     wait(0.3);
     events.clear();
     move(cuts.at(1) - Vec2{0, 56});
-    EXPECT_EQ(timesPlayed("Tape apply.mp3"), 0) << "one drag took two cuts";
+    EXPECT_EQ(timesHeard("Tape apply.mp3"), 0) << "one drag took two cuts";
 }
 
 TEST_F(WoundCare, AQuickSecondTryLeavesNoHandSlidingOverTheCloseUp) {

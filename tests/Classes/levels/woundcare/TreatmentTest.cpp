@@ -27,7 +27,7 @@ TEST_P(WoundCareTask, AsTheLastOneAndNotBeforeLeadsThroughTheFinaleIntoTheStudio
     finishTask(*this, GetParam());
     wait(1);
     EXPECT_EQ(tasksCounted(), 5);
-    EXPECT_EQ(timesPlayed("particle.mp3"), 1);
+    EXPECT_EQ(timesHeard("particle.mp3"), 1);
     EXPECT_THAT(soundsPlaying(), Contains("Thank you for your help my friend,Ho Ho Ho.mp3"));
     EXPECT_THAT(inSight("Check-sign.png"), SizeIs(5));
     EXPECT_THAT(inSight("Checklist_thumbRight.png"), SizeIs(5));
@@ -65,25 +65,25 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgainThenCheersSantaAndNoLongerM
         EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("Close-Button.png") || sees("P2_ProgressBack.png"));
         EXPECT_THAT(woundsLeft(*this, task), SizeIs(wounds));
     }
-    EXPECT_EQ(timesPlayed("particle 1.mp3"), 0);
+    EXPECT_EQ(timesHeard("particle 1.mp3"), 0);
 
     finishTask(*this, task);
     EXPECT_EQ(tasksCounted(), 1);
-    EXPECT_EQ(timesPlayed("Santa_Happy.mp3"), task == Task::Swab ? 3 : 1);
-    EXPECT_EQ(timesPlayed("I am feeling much better.mp3"), task == Task::Ice);
-    EXPECT_EQ(timesPlayed("I feel good now.mp3"), task == Task::Ointment);
+    EXPECT_EQ(timesHeard("Santa_Happy.mp3"), task == Task::Swab ? 3 : 1);
+    EXPECT_EQ(timesHeard("I am feeling much better.mp3"), task == Task::Ice);
+    EXPECT_EQ(timesHeard("I feel good now.mp3"), task == Task::Ointment);
     wait(1);
-    const std::string mood = look("5Santa.json").animation;
+    const std::string mood = santasAnimation();
     down(centreOf(toolOf(task)));
-    EXPECT_EQ(look("5Santa.json").animation, mood) << "no flinching at a tool he is done with";
+    EXPECT_EQ(santasAnimation(), mood) << "no flinching at a tool he is done with";
 }
 
 // Only a wound left untreated takes its tool: one already treated opens nothing, and so counts only once.
 TEST_F(WoundCare, ATreatedWoundTakesItsToolNoMoreAndTheFinaleWaitsForAllFive) {
     finishAllBut(Task::Swab);
     for (int cut = 0; cut < 2; ++cut) treatWound(*this, Task::Swab);
-    const auto picks = timesPlayed("Thorns pick.mp3");
-    const auto tapes = timesPlayed("Tape apply.mp3");
+    const auto picks = timesHeard("Thorns pick.mp3");
+    const auto tapes = timesHeard("Tape apply.mp3");
     for (int round = 0; round < 3; ++round) {
         for (const Task task : kTasks) {
             const auto treated = woundsTreated(*this, task);
@@ -101,8 +101,8 @@ TEST_F(WoundCare, ATreatedWoundTakesItsToolNoMoreAndTheFinaleWaitsForAllFive) {
         wait(0.6);  // a close-up would have slid down by now
         EXPECT_FALSE(sees("Complete_PopupBg.png"));
     }
-    EXPECT_EQ(timesPlayed("Thorns pick.mp3"), picks);
-    EXPECT_EQ(timesPlayed("Tape apply.mp3"), tapes);
+    EXPECT_EQ(timesHeard("Thorns pick.mp3"), picks);
+    EXPECT_EQ(timesHeard("Tape apply.mp3"), tapes);
     EXPECT_EQ(tasksCounted(), 4);
     EXPECT_FALSE(sees("next.png"));
 
@@ -255,9 +255,9 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceIt
     constexpr double kCloses = 1;
     constexpr double kBurstDelay = 1.6;
     eitherSideOf(
-        pulled + kCloses + kBurstDelay, [&] { EXPECT_EQ(timesPlayed("particle 1.mp3"), 1); },
+        pulled + kCloses + kBurstDelay, [&] { EXPECT_EQ(timesHeard("particle 1.mp3"), 1); },
         [&] {
-            EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);
+            EXPECT_EQ(timesHeard("particle 1.mp3"), 2);
             EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
         });
     EXPECT_EQ(tasksCounted(), 0);
@@ -287,8 +287,8 @@ TEST_F(WoundCare, TheThornsCloseUpAsksForTapsInEachOfItsTwoLinesOnlyOnce) {
     finishTask(*this, Task::Thorns);  // opens it three times more
     const std::array lines{"Tap on the green button again and again.mp3",
                            "Keep on taping on the green button.mp3"};
-    EXPECT_GE(timesPlayed(lines[0]) + timesPlayed(lines[1]), 1);
-    for (const auto* line : lines) EXPECT_LE(timesPlayed(line), 1) << line;
+    EXPECT_GE(timesHeard(lines[0]) + timesHeard(lines[1]), 1);
+    for (const auto* line : lines) EXPECT_LE(timesHeard(line), 1) << line;
 }
 
 TEST_F(WoundCare, IceFadesTheBruiseInTwentyRubsAndTheNextEndsIt) {
@@ -313,8 +313,8 @@ TEST_F(WoundCare, OneScribbleFinishesTheOintmentAndTheSwab) {
     openWound(*this, Task::Ointment);
     EXPECT_TRUE(scribble(*this, Task::Ointment));
     EXPECT_THAT(probesWiped(), AllOf(Ge(73), Le(76)));
-    EXPECT_EQ(timesPlayed("cream rub.mp3"), 1);
-    EXPECT_EQ(timesPlayed("I feel relax.mp3"), 1);
+    EXPECT_EQ(timesHeard("cream rub.mp3"), 1);
+    EXPECT_EQ(timesHeard("I feel relax.mp3"), 1);
     wait(2.4);
 
     events.clear();
@@ -328,7 +328,7 @@ TEST_F(WoundCare, SantaRelaxesOnceAboutHalfwayThroughTheOintment) {
     openWound(*this, Task::Ointment);
     for (const auto& [share, relaxed] : {std::pair{0.2f, 0}, {0.5f, 1}, {1.0f, 1}}) {
         scribble(*this, Task::Ointment, share);
-        EXPECT_EQ(timesPlayed("I feel relax.mp3"), relaxed) << probesWiped() << " probes wiped";
+        EXPECT_EQ(timesHeard("I feel relax.mp3"), relaxed) << probesWiped() << " probes wiped";
         wait(0.2);  // the tube is back under the lens
     }
 }
@@ -374,7 +374,7 @@ TEST_F(WoundCare, EachCutWearsTheBandageChosenForItAlongTheCutAndTheTapeIsHeardA
         treatWound(*this, task, design);
         EXPECT_THAT(look(bandage).box.centre(), IsNear(cut, 15)) << bandage;
         EXPECT_NEAR(turnOnScreen(bandage), turn, kTurnTolerance) << bandage;
-        EXPECT_EQ(timesPlayed("Tape apply.mp3"), task == Task::Bandages ? 2 : 1);  // on touching, on sticking
+        EXPECT_EQ(timesHeard("Tape apply.mp3"), task == Task::Bandages ? 2 : 1);  // on touching, on sticking
     }
 }
 
@@ -392,7 +392,7 @@ TEST_F(WoundCare, ACutLeftWithoutAChoiceStaysOpenAndACleanedOneHasToBeCleanedAga
     wait(2.2);
     ASSERT_TRUE(isOnTop("P2_BandadePop1.png"));
     closeOverlay(*this);
-    EXPECT_EQ(timesPlayed("Tape apply.mp3"), 1) << "only as the tool touched the cut";
+    EXPECT_EQ(timesHeard("Tape apply.mp3"), 1) << "only as the tool touched the cut";
     EXPECT_THAT(inSight("P2_SantaBanded4.png"), SizeIs(1));
     EXPECT_THAT(inSight("P2_OnbodyBande3.png"), SizeIs(1));
     EXPECT_TRUE(isOnTop("P2_CutInjury2.png") && isOnTop("P2_CutInjury6.png"));
@@ -423,17 +423,17 @@ INSTANTIATE_TEST_SUITE_P(, WoundCareReaction,
 
 TEST_P(WoundCareReaction,
        SantaMeetsEachToolWithItsOwnReactionFollowsItWithFaceAndEyesAndIdlesAgainOnceLetGo) {
-    EXPECT_THAT(look("5Santa.json").animation, HasSubstr("Sad"));
+    EXPECT_THAT(santasAnimation(), HasSubstr("Sad"));
     const Vec2 beside = besideSantasFace();
     down(centreOf(toolOf(GetParam().tool)));
-    EXPECT_EQ(look("5Santa.json").animation, GetParam().animation);
+    EXPECT_EQ(santasAnimation(), GetParam().animation);
     expectSantaLooksAtTheFingerAndBack(beside, {-500, -12.5f}, kEmptyWall);
-    EXPECT_NO_THROW(waitUntil([this] { return Value(look("5Santa.json").animation, HasSubstr("Sad")); }, 6))
+    EXPECT_NO_THROW(waitUntil([this] { return Value(santasAnimation(), HasSubstr("Sad")); }, 6))
         << "he does not go back to idling";
 }
 
 TEST_F(WoundCare, SantaIdlesSadWhileTasksAreLeftAndCheerfulOnceAllAreDone) {
-    const auto mood = [this] { return look("5Santa.json").animation; };
+    const auto mood = [this] { return santasAnimation(); };
     for (int second = 0; second < 5; ++second) {
         ASSERT_THAT(mood(), HasSubstr("Sad"));
         wait(1);

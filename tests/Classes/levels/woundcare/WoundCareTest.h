@@ -21,7 +21,6 @@ protected:
         std::erase_if(this->events, [](auto& event) { return event.kind == replay::Event::Kind::Effect; });
     }
 
-    auto timesPlayed(std::string_view sound) const { return std::ranges::count(this->soundsPlayed(), sound); }
     auto timesLogged(std::string_view start) const {
         return std::ranges::count_if(this->logLines(), [&](auto& line) { return line.starts_with(start); });
     }

@@ -16,11 +16,6 @@ constexpr Vec2 kNextButton{693, 968};
 constexpr Vec2 kBesideTheBed{740, 800};
 constexpr Vec2 kBesideSanta{300, 650};
 
-MATCHER_P2(IsNear, point, tolerance, "") {
-    *result_listener << "at " << arg.x << ", " << arg.y;
-    return (arg - point).length() <= static_cast<float>(tolerance);
-}
-
 class Xray : public GameTest {
 protected:
     Xray() { openLevel(Card::Xray); }
@@ -58,19 +53,6 @@ protected:
         drag(path.front(), path.back());
     }
 
-    // When the first of these sounds was first heard, from `since` on.
-    double timeOf(std::initializer_list<std::string_view> sounds, double since = 0) const {
-        const auto event = std::ranges::find_if(events, [&](const replay::Event& heard) {
-            return heard.kind == replay::Event::Kind::Effect && heard.time >= since &&
-                   std::ranges::find(sounds, heard.subject) != sounds.end();
-        });
-        if (event == events.end())
-            throw std::runtime_error(
-                formatted("%s was not heard from %.2f s on", std::string(*sounds.begin()).c_str(), since));
-        return event->time;
-    }
-    double timeOf(std::string_view sound, double since = 0) const { return timeOf({sound}, since); }
-
     double timeOpened() const {
         const auto opened = std::ranges::find(events, std::optional<std::string>("Pellinwick : XrayView"),
                                               &replay::Event::argument);
@@ -81,7 +63,7 @@ protected:
     // The break just found, with the finger lifted. Returns when.
     double findTheBreak() {
         findBrokenBone(*this);
-        return timeOf("X-ray finding.mp3");
+        return firstHeard("X-ray finding.mp3");
     }
 
     // Returns where the machine was caught.
@@ -105,12 +87,10 @@ protected:
     double startTheFinale() {
         reachTheBandages();
         putOnBandage(*this, 2);
-        return timeOf("Tape apply.mp3");
+        return firstHeard("Tape apply.mp3");
     }
 
     std::string boneHint() { return brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png"; }
-
-    std::string mood() { return look("5Santa.json").animation; }
 
     // How far the face has turned to the right, in the rig's units.
     static float faceTurn() { return -gaze().face.y; }
@@ -182,7 +162,8 @@ TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothB
             EXPECT_EQ(centreOf("Xray_Panel.png").y, panelAtRest);
         },
         [&] {
-            EXPECT_THAT(timeOf("Panel Exit.mp3") - tapped, DoubleNear(0.5, 1.5 * replay::Headless::kFrame));
+            EXPECT_THAT(firstHeard("Panel Exit.mp3") - tapped,
+                        DoubleNear(0.5, 1.5 * replay::Headless::kFrame));
             EXPECT_THAT(inSight("next.png"), SizeIs(2)) << "the studio has brought its own";
             EXPECT_LT(centreOf("Xray_Panel.png").y, panelAtRest) << "the panel is leaving";
         });
@@ -218,7 +199,7 @@ TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothB
 
 TEST_F(Xray, SantaGreetsAsTheFadeEnds) {
     const double opened = timeOpened();
-    EXPECT_THAT(timeOf(kGreeting) - opened, DoubleNear(1, 1.5 * replay::Headless::kFrame));
+    EXPECT_THAT(firstHeard(kGreeting) - opened, DoubleNear(1, 1.5 * replay::Headless::kFrame));
 }
 
 TEST_F(Xray, TheMachineCannotBeCaughtWhileItSlidesIn) {
@@ -236,13 +217,13 @@ TEST_F(Xray, TheHeldMachineHumsFollowsTheFingerAndHidesTheMenu) {
 
 TEST_F(Xray, SantaKeepsStillOnlyWhileTheMachineIsHeld) {
     holdTheMachineBesideSanta();
-    EXPECT_EQ(mood(), "Idle_EB") << "he keeps still for the picture";
+    EXPECT_EQ(santasAnimation(), "Idle_EB") << "he keeps still for the picture";
     wait(8);
-    EXPECT_THAT(mood(), AnyOf("Idle_EB", "")) << "and no other mood comes while he is held";
+    EXPECT_THAT(santasAnimation(), AnyOf("Idle_EB", "")) << "and no other mood comes while he is held";
     up(kBesideSanta);
     const double released = time();
     waitTill(released + 1);
-    EXPECT_THAT(mood(), HasSubstr("Sad"));
+    EXPECT_THAT(santasAnimation(), HasSubstr("Sad"));
 }
 
 TEST_F(Xray, ALetGoMachineBringsTheMenuBackAndCannotBeCaughtGoingHome) {
@@ -286,7 +267,7 @@ TEST_F(Xray, TheFindMakesSantaLaughAndFlashesTheBreakWithASparkle) {
     const double found = findTheBreak();
     const std::string red = formatted("XraySimpleBroken%d.png", brokenBone(*this));
     const std::string white = formatted("XrayBrokenPart%d.png", brokenBone(*this));
-    EXPECT_EQ(mood(), "Happy");
+    EXPECT_EQ(santasAnimation(), "Happy");
 
     int flashes = 0;
     double lastRed = 0;
@@ -300,7 +281,7 @@ TEST_F(Xray, TheFindMakesSantaLaughAndFlashesTheBreakWithASparkle) {
     EXPECT_EQ(flashes, 7);
     EXPECT_THAT(lastRed - found, DoubleNear(1.3, 0.05));
     EXPECT_TRUE(sees(white));
-    EXPECT_THAT(timeOf("particle 1.mp3", found) - found, DoubleNear(0.1, 0.05));
+    EXPECT_THAT(firstHeard("particle 1.mp3", found) - found, DoubleNear(0.1, 0.05));
 }
 
 TEST_F(Xray, TheMachineStaysOnTheBreakWhileSantaSpeaksThenMakesWayForPanelAndHint) {
@@ -311,9 +292,9 @@ TEST_F(Xray, TheMachineStaysOnTheBreakWhileSantaSpeaksThenMakesWayForPanelAndHin
     eitherSideOf(
         found + 7,
         [&] {
-            EXPECT_THAT(timeOf({"That bone looks broken.mp3", "That bone is broken.mp3"}) - found,
+            EXPECT_THAT(firstHeard({"That bone looks broken.mp3", "That bone is broken.mp3"}) - found,
                         DoubleNear(0.6, 0.05));
-            EXPECT_THAT(timeOf(kChoose) - found, DoubleNear(2.8, 0.05));
+            EXPECT_THAT(firstHeard(kChoose) - found, DoubleNear(2.8, 0.05));
             EXPECT_TRUE(look("XrayGlass.png").box.contains(centreOf(white)))
                 << "the machine stays on the break";
             EXPECT_EQ(loopingEffects(), 0);
@@ -323,7 +304,7 @@ TEST_F(Xray, TheMachineStaysOnTheBreakWhileSantaSpeaksThenMakesWayForPanelAndHin
         },
         [&] {
             EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 10) << "the machine is leaving";
-            EXPECT_THAT(timeOf("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
+            EXPECT_THAT(firstHeard("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
             EXPECT_TRUE(sees(boneHint()));
         });
     waitTill(found + 7.2);
@@ -392,14 +373,14 @@ TEST_F(Xray, APickedDesignWigglesAndRidesAboveTheFingerUnwatchedOverThePanel) {
 
 TEST_F(Xray, SantaIdlesAndWatchesADesignHeldBesideHimUntilItIsLetGo) {
     const Vec2 beside = holdADesignBesideSanta();
-    EXPECT_EQ(mood(), "Idle");
+    EXPECT_EQ(santasAnimation(), "Idle");
     expectSantaLooksAtTheFingerAndBack(beside, {-500, -0.5f}, beside);
 }
 
 TEST_F(Xray, ADesignLetGoBesideSantaIsPutAwayUnusedAndLeavesHimSad) {
     up(holdADesignBesideSanta());
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
-    waitUntil([&] { return mood() == "Sad"; }, 5);
+    waitUntil([&] { return santasAnimation() == "Sad"; }, 5);
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
 }
 
@@ -436,11 +417,11 @@ TEST_F(Xray, NextWaitsForTheFinaleWhichSparklesBurstsAndSaysThanks) {
     EXPECT_THAT(soundsPlayed(), IsEmpty());
 
     putOnBandage(*this, 2);
-    const double bandaged = timeOf("Tape apply.mp3");
+    const double bandaged = firstHeard("Tape apply.mp3");
     waitTill(bandaged + 3);
-    EXPECT_THAT(timeOf("particle 1.mp3") - bandaged, DoubleNear(0.1, 0.05));
-    EXPECT_THAT(timeOf("particle.mp3") - bandaged, DoubleNear(1.5, 0.05));
-    EXPECT_THAT(timeOf(kThanks) - bandaged, DoubleNear(2, 0.05));
+    EXPECT_THAT(firstHeard("particle 1.mp3") - bandaged, DoubleNear(0.1, 0.05));
+    EXPECT_THAT(firstHeard("particle.mp3") - bandaged, DoubleNear(1.5, 0.05));
+    EXPECT_THAT(firstHeard(kThanks) - bandaged, DoubleNear(2, 0.05));
 }
 
 // The finale comes half a second after the bandage and pauses touches for three seconds.
@@ -473,7 +454,12 @@ TEST_F(Xray, AfterTheFinaleNextCutsTheThanksAndSantaIdlesHappily) {
     ASSERT_THAT(soundsPlaying(), Contains(kThanks));
     tap(kNextButton);
     EXPECT_THAT(soundsPlaying(), Not(Contains(kThanks)));
-    waitUntil([&] { return mood() == "Left" || mood() == "Right" || mood() == "Lookaround"; }, 60);
+    waitUntil(
+        [&] {
+            return santasAnimation() == "Left" || santasAnimation() == "Right" ||
+                   santasAnimation() == "Lookaround";
+        },
+        60);
 }
 
 TEST_F(Xray, IdlePairsDoNotPileUp) {
@@ -483,7 +469,7 @@ TEST_F(Xray, IdlePairsDoNotPileUp) {
             EXPECT_LE(skeleton->waitingOn(1), 2u);
         }
     });
-    EXPECT_THAT(mood(), HasSubstr("Sad"));
+    EXPECT_THAT(santasAnimation(), HasSubstr("Sad"));
 }
 
 TEST_F(Xray, ASecondFingerOnTheMachineLeavesNoHum) {
