@@ -161,11 +161,7 @@ Starts inStudio() {
     add("Opening", nullptr);
     add("Tools", [](Toddler&) {});
     add("Canvas", [](Toddler& child) { chooseBrush(child, static_cast<Pen>(child.below(5))); });
-    add("Stickers", [](Toddler& child) {
-        closeStudioPopup(child);
-        child.tap(placeOf(child, BarButton::Stickers));
-        child.waitToSee("paint_stickerPopup.png");
-    });
+    add("Stickers", [](Toddler& child) { pressBar(child, BarButton::Stickers); });
     add("Shared", sharePainting);
     return starts;
 }

@@ -9,11 +9,26 @@ constexpr std::string_view kToolBoard = "psint_Pencil-popup.png";
 constexpr std::string_view kStickerBoard = "paint_stickerPopup.png";
 constexpr std::string_view kCell = "paint_xommonThumb.png";
 
-// What nobody sees: how long the bar and the brushes wait after a close button, and how long input stays
-// off after a share. The child waits a few frames past each.
-constexpr double kBarWaitsAfterAClose = 1.3;
-constexpr double kShareLock = 3;
-constexpr double kPast = 0.05;
+constexpr std::string_view kFade = "QVTransitionRoundFade.png";
+
+// How long the child keeps trying a button that does not answer, or waits for what she has set moving. Far
+// longer than the studio ever stays deaf.
+constexpr double kPatience = 5;
+
+// Until the condition holds, frame by frame; if it never does, the failure says what was awaited.
+void waitFor(Child& child, std::string_view what, const std::function<bool()>& condition,
+             double limit = kPatience) {
+    try {
+        child.waitUntil(condition, limit);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(what) + ": " + error.what());
+    }
+}
+
+// Each tap of a studio button that answers clicks.
+long clicks(const Child& child) {
+    return std::ranges::count(child.soundsPlayed(), "Tap Button.mp3");
+}
 
 // Of the pictures with one of these names, in drawing order.
 Vec2 nthInSight(Child& child, std::initializer_list<std::string_view> names, int index) {
@@ -23,39 +38,36 @@ Vec2 nthInSight(Child& child, std::initializer_list<std::string_view> names, int
     throw std::runtime_error("too few of " + std::string(*names.begin()) + " are in sight");
 }
 
-// Until the picture has stood still for a frame.
-void waitForRest(Child& child, std::string_view name) {
+// Until the board of the popup has stood still for a frame.
+void waitForRest(Child& child, std::string_view board, std::string_view popup) {
+    if (!child.sees(board))
+        throw std::runtime_error(std::string(popup) + " is not in sight, so it cannot come to rest");
     std::optional<Rect> last;
-    child.waitUntil(
-        [&] {
-            const Rect box = child.look(name).box;
-            return std::exchange(last, box) == box;
-        },
-        5);
+    waitFor(child, std::string(popup) + " did not come to rest", [&] {
+        const Rect box = child.look(board).box;
+        return std::exchange(last, box) == box;
+    });
 }
 
 // Until no more than one cell of the open grid moves from one frame to the next: the chosen one, which
 // pulses.
 void waitForTheCellsToSettle(Child& child) {
     std::optional<std::vector<replay::Sight>> last;
-    child.waitUntil(
-        [&] {
-            std::vector<replay::Sight> cells = child.inSight(kCell);
-            long moving = 0;
-            if (!last || last->size() != cells.size()) {
-                moving = static_cast<long>(cells.size()) + 2;
-            } else {
-                for (std::size_t i = 0; i < cells.size(); ++i) moving += (*last)[i].box != cells[i].box;
-            }
-            last = std::move(cells);
-            return moving <= 1;
-        },
-        5);
+    waitFor(child, "the colours did not settle", [&] {
+        std::vector<replay::Sight> cells = child.inSight(kCell);
+        long moving = 0;
+        if (!last || last->size() != cells.size()) {
+            moving = static_cast<long>(cells.size()) + 2;
+        } else {
+            for (std::size_t i = 0; i < cells.size(); ++i) moving += (*last)[i].box != cells[i].box;
+        }
+        last = std::move(cells);
+        return moving <= 1;
+    });
 }
 
-void pressBar(Child& child, BarButton button) {
-    closeStudioPopup(child);
-    child.tap(placeOf(child, button));
+void waitForToolPopupToSettle(Child& child) {
+    waitForRest(child, kToolBoard, "the tool popup");
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ void enterStudio(Child& child) {
 
 void waitForStudio(Child& child) {
     child.waitToSee(kToolBoard);
-    waitForPopupToSettle(child);
+    waitForToolPopupToSettle(child);
 }
 
 bool seesToolPopup(Child& child) {
@@ -79,11 +91,17 @@ bool seesStickerPopup(Child& child) {
 }
 
 void waitForPopupToSettle(Child& child) {
-    waitForRest(child, seesToolPopup(child) ? kToolBoard : kStickerBoard);
+    if (seesToolPopup(child)) {
+        waitForToolPopupToSettle(child);
+    } else if (seesStickerPopup(child)) {
+        waitForRest(child, kStickerBoard, "the sticker popup");
+    } else {
+        throw std::runtime_error("neither the tool popup nor the sticker popup is open, so none can settle");
+    }
 }
 
 void waitForPopupToGo(Child& child) {
-    child.waitUntil([&] { return !seesToolPopup(child) && !seesStickerPopup(child); }, 5);
+    waitFor(child, "the popup did not go", [&] { return !seesToolPopup(child) && !seesStickerPopup(child); });
 }
 
 Vec2 placeOf(Child& child, BarButton button) {
@@ -124,21 +142,40 @@ void chooseColour(Child& child, int colour) {
 
 void closeStudioPopup(Child& child) {
     if (!seesToolPopup(child) && !seesStickerPopup(child)) return;
-    const double closed = child.time();
     child.tap("Close-Button.png");
     waitForPopupToGo(child);
-    child.wait(std::max(0.0, closed + kBarWaitsAfterAClose + kPast - child.time()));
+}
+
+void pressBar(Child& child, BarButton button) {
+    closeStudioPopup(child);
+    constexpr std::array kNames{"tools", "stickers", "eraser"};
+    waitFor(child,
+            std::string("the bar's ") + kNames.at(static_cast<std::size_t>(button)) + " did not answer", [&] {
+                const long before = clicks(child);
+                child.tap(placeOf(child, button));
+                return clicks(child) > before;
+            });
+}
+
+void paintLine(Child& child, Vec2 from, Vec2 to) {
+    waitFor(child, "the paint did not answer", [&] {
+        child.down(from);
+        child.move(to);
+        const bool isPainting = !child.sees("paint_bottombackBtn.png");
+        child.up(to);
+        return isPainting;
+    });
 }
 
 void openTools(Child& child) {
     if (seesToolPopup(child)) return;
     pressBar(child, BarButton::Tools);
-    waitForPopupToSettle(child);
+    waitForToolPopupToSettle(child);
 }
 
 void openStickers(Child& child) {
     pressBar(child, BarButton::Stickers);
-    waitForPopupToSettle(child);
+    waitForRest(child, kStickerBoard, "the sticker popup");
 }
 
 void chooseBrush(Child& child, Pen pen, int colour) {
@@ -170,28 +207,36 @@ void paintAllOver(Child& child) {
 
 void sharePainting(Child& child) {
     closeStudioPopup(child);
-    if (!child.sees("share.png")) child.tap("next.png");
-    // Input comes back a moment after the next button, and the share button squashes when it answers.
+    // The next button brings the share button at once, input comes back a moment later, and the share button
+    // squashes when it answers.
+    waitFor(child, "the next button did not answer", [&] {
+        if (!child.sees("share.png")) child.tap("next.png");
+        return child.sees("share.png");
+    });
     const Rect still = child.look("share.png").box;
-    double shared = 0;
-    child.waitUntil(
-        [&] {
-            shared = child.time();
-            child.tap("share.png");
-            return child.look("share.png").box != still;
-        },
-        3);
-    child.wait(shared + kShareLock + kPast - child.time());
+    waitFor(child, "the share button did not answer", [&] {
+        child.tap("share.png");
+        return child.look("share.png").box != still;
+    });
 }
 
 void leaveStudio(Child& child) {
     closeStudioPopup(child);
-    if (child.sees("menu.png")) {
-        child.tap("menu.png");
-        for (const double end = child.time() + 3; !child.isAtLevelSelect() && child.time() < end;)
-            child.frame();
-        if (child.isAtLevelSelect()) return;
+    // The menu button dims when it answers, and the back key starts a fade when it leaves.
+    const auto isLeaving = [&] {
+        return child.isAtLevelSelect() || child.sees(kFade) ||
+               (child.sees("menu.png") && child.look("menu.png").opacity < 255);
+    };
+    for (const double end = child.time() + kPatience; !isLeaving() && child.time() < end; child.frame()) {
+        if (child.sees("menu.png")) child.tap("menu.png");
     }
-    child.pressBack();
-    child.waitUntil([&] { return child.isAtLevelSelect(); }, 3);
+    // The back key may take three steps, each after a pause.
+    waitFor(
+        child, "neither the menu button nor the back key led out of the studio",
+        [&] {
+            if (!isLeaving()) child.pressBack();
+            return isLeaving();
+        },
+        3 * kPatience);
+    waitFor(child, "level select did not come", [&] { return child.isAtLevelSelect(); });
 }

@@ -7,6 +7,10 @@
 enum class Pen { Pencil, Highlighter, Chalk, TwoColour, Rainbow };
 enum class BarButton { Tools, Stickers, Eraser };
 
+// For a moment after a close button, and while input is off after next, a share or the back key, the studio
+// answers nothing, and nothing shows for how long. The moves that press a button tap it again until it
+// answers.
+
 // Taps the next button of a finished level. Both return with the tool popup open and at rest.
 void enterStudio(Child& child);
 void waitForStudio(Child& child);
@@ -26,7 +30,14 @@ void choosePen(Child& child, Pen pen);
 void dragSizeKnob(Child& child, float toX);
 void chooseColour(Child& child, int colour);  // closes the popup
 void pickCell(Child& child, int number);      // a colour or a sticker; waits till the popup has gone
-void closeStudioPopup(Child& child);          // either one, if one is open
+void closeStudioPopup(Child& child);          // either one, if one is open; until it has gone, deaf still
+
+// A bar button, after closing what is open. It clicks when it answers.
+void pressBar(Child& child, BarButton button);
+
+// A stroke in a single move. While the studio is deaf the buttons stay in sight and nothing is painted, so
+// the child lifts her finger and paints it again.
+void paintLine(Child& child, engine::Vec2 from, engine::Vec2 to);
 
 // These work with or without a popup open, and leave the studio ready to paint on.
 void openTools(Child& child);  // but these two leave the popup open
@@ -38,8 +49,10 @@ void chooseEraser(Child& child);
 // A zigzag from edge to edge with each pen, and a sticker.
 void paintAllOver(Child& child);
 
-// Ends the painting, if that has not been done, and shares it. Returns when input is back.
+// Ends the painting, if that has not been done, and shares it. Returns as the share button answers, with
+// input off for a while.
 void sharePainting(Child& child);
 
-// By the menu button or, if the back key has put that out of use, by the back key. Returns at level select.
+// By the menu button or, if it does not answer since the back key may have put it out of use, by the back
+// key. Returns at level select.
 void leaveStudio(Child& child);

@@ -61,12 +61,7 @@ protected:
 TEST_F(StudioEntry,
        TheBarComesFirstWithItsSoundAndTheToolsASecondLaterWithTheirLinesAndNothingAnswersBefore) {
     eitherSideOf(
-        builtAt + 0.25,
-        [&] {
-            EXPECT_FALSE(sees("paint_bottombackBtn.png"));
-            engine::audio().playEffect("Color Pencil.mp3");
-            events.clear();
-        },
+        builtAt + 0.25, [&] { EXPECT_FALSE(sees("paint_bottombackBtn.png")); },
         [&] {
             EXPECT_THAT(soundsPlaying(), ElementsAre("Tool Entry & Exit 1.mp3"));
             EXPECT_THAT(logLines(), ElementsAre("Goto Paint View"));
@@ -96,12 +91,33 @@ TEST_F(StudioEntry,
         });
 }
 
+TEST_F(StudioEntry, TheBarsSoundSilencesWhatTheLevelBeneathWasStillPlaying) {
+    engine::audio().playEffect("You were a great friend to help me,Merry Christmas.mp3", true);
+    expectFrom(
+        builtAt + 0.25,
+        [&] { return soundsPlaying() == std::vector<std::string>{"Tool Entry & Exit 1.mp3"}; },
+        "the bar's sound alone");
+}
+
+TEST_F(StudioEntry, TheBackKeyWakesASecondAfterTheStudioIsLaid) {
+    waitTill(builtAt + 0.25 + kMargin);  // in the paint view, where a heard back key hides the bar
+    eitherSideOf(
+        builtAt + 1,
+        [&] {
+            pressBack();
+            EXPECT_TRUE(sees("paint_bottombackBtn.png")) << "the back key was heard before it woke";
+        },
+        [&] {
+            pressBack();
+            EXPECT_FALSE(sees("paint_bottombackBtn.png")) << "the back key was still asleep";
+        });
+}
+
 TEST_F(GermanStudio, TitlesAreTranslated) {
     waitForStudio(*this);
     choosePen(*this, Pen::Chalk);
     EXPECT_THAT(textsInSight(), ElementsAre("Kreide"));
-    closeStudioPopup(*this);
-    tap(placeOf(*this, BarButton::Stickers));
+    pressBar(*this, BarButton::Stickers);
     EXPECT_THAT(textsInSight(), ElementsAre("STICKER"));
 }
 
@@ -179,10 +195,9 @@ TEST_F(Choosing, TheKnobMustBeGrabbedWithOneClickAndStaysOnItsTrack) {
 
 TEST_F(Choosing, TheBackKeyLetsGoOfTheKnob) {
     down(centreOf(kKnob));
-    const double back = time();
     pressBack();
     up({145, 240});
-    waitTill(back + 3 + kMargin);
+    waitForPopupToGo(*this);
     openTools(*this);
     drag({300, 950}, {400, 950});
     EXPECT_FLOAT_EQ(knobX(), 145);
@@ -218,9 +233,8 @@ TEST_F(Choosing, APopupClosesInASecondWithItsSoundHalfwayAndTakesNoPickOrCloseWh
         closed + 1, [&] { return !seesToolPopup(*this); }, "the tools gone");
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "pop up close.mp3"));
 
-    waitTill(closed + 1.3 + kMargin);  // when the bar answers again
     for (const BarButton button : {BarButton::Tools, BarButton::Stickers}) {
-        tap(placeOf(*this, button));
+        pressBar(*this, button);
         tap(gridCell(*this, 5));
         tap("Close-Button.png");
         waitForPopupToSettle(*this);
@@ -237,11 +251,11 @@ TEST_F(Choosing, TheBarWaitsAfterTheCloseButtonAndAnEarlierCloseLeavesTheNextPop
         closed + 1.3,
         [&] {
             pressTools();
-            EXPECT_FALSE(seesToolPopup(*this));
+            EXPECT_FALSE(seesToolPopup(*this)) << "the bar answered before its pause after a close was over";
         },
         [&] {
             pressTools();
-            EXPECT_TRUE(seesToolPopup(*this));
+            EXPECT_TRUE(seesToolPopup(*this)) << "the bar was still deaf 1.3 s after a close";
         });
 
     waitForPopupToSettle(*this);
@@ -324,9 +338,7 @@ TEST_F(Choosing, AStickerOrTheEraserPutsThePenOnTheBarAsideAndTheToolsTakeItUpAg
 }
 
 TEST_F(Choosing, TheBackKeyDoesNotSilenceTheVoiceForGood) {
-    const double back = time();
     pressBack();
-    waitTill(back + 3 + kMargin);
     chooseSticker(*this, 2);
     EXPECT_THAT(soundsPlayed(), Contains(kStickerLine));
 }

@@ -52,24 +52,24 @@ TEST_F(LeavingTheStudio, NextTradesTheBarForTheShareButtonAndFadesOutHalfASecond
     expectFrom(
         next + 0.5, [&] { return !sees("next.png"); }, "the next button gone");
 
-    const auto tapShare = [&](std::size_t sharesSoFar) {
+    const auto tapShare = [&](std::size_t sharesSoFar, std::string_view otherwise) {
         tap(share);
-        EXPECT_EQ(hostCalls().size(), sharesSoFar);
+        EXPECT_EQ(hostCalls().size(), sharesSoFar) << otherwise;
     };
     double shared = 0;
     eitherSideOf(
-        next + 1, [&] { tapShare(0); },
+        next + 1, [&] { tapShare(0, "input was back before a second after next"); },
         [&] {
             shared = time();
-            tapShare(1);
+            tapShare(1, "input was still off a second after next");
         });
     eitherSideOf(
         shared + 3,
         [&] {
-            tapShare(1);
+            tapShare(1, "input was back before 3 s after a share");
             pressBack();  // which would end the painting, and the share with it
         },
-        [&] { tapShare(2); });
+        [&] { tapShare(2, "input was still off 3 s after a share"); });
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3", "Tap Button.mp3", "Tap Button.mp3"));
 }
 
@@ -84,9 +84,12 @@ TEST_F(LeavingTheStudio, AFailedSaveIsLoggedAndNotShared) {
 TEST_F(LeavingTheStudio, TheMenuButtonWaitsForThePopupAndThenLeavesOnceInASecondsFadeAThirdOfASecondLater) {
     tap("menu.png");
     closeStudioPopup(*this);
-    const double pressed = time();
-    tap("menu.png");
-    EXPECT_EQ(look("menu.png").opacity, 150);
+    double pressed = 0;
+    waitUntil([&] {
+        pressed = time();
+        tap("menu.png");
+        return look("menu.png").opacity == 150;
+    });
     pressBack();
     expectFrom(
         pressed + 0.35, [&] { return sees(kFade); }, "the fade");
@@ -96,11 +99,12 @@ TEST_F(LeavingTheStudio, TheMenuButtonWaitsForThePopupAndThenLeavesOnceInASecond
 }
 
 TEST_F(LeavingTheStudio, ASecondFingerCannotPressTheHiddenButtons) {
-    closeStudioPopup(*this);
+    chooseBrush(*this, Pen::Pencil);
     const std::array buttons{centreOf("next.png"), centreOf("menu.png")};
     down({300, 500});
     for (const Vec2 button : buttons) {
         move({310, 500});
+        ASSERT_FALSE(sees("next.png")) << "the stroke hides the buttons";
         down(button, 1);
         up(button, 1);
     }
@@ -110,34 +114,47 @@ TEST_F(LeavingTheStudio, ASecondFingerCannotPressTheHiddenButtons) {
 }
 
 TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeavesInAQuickerFadeEachThreeSecondsApart) {
+    // A press a moment too early would end the painting, or leave.
+    const auto tooEarly = [&](bool isInPaintView) {
+        return [&, isInPaintView] {
+            pressBack();
+            EXPECT_EQ(sees("paint_bottombackBtn.png"), isInPaintView)
+                << "the back key was heard before 3 s were up";
+            EXPECT_FALSE(sees(kFade)) << "the back key was heard before 3 s were up";
+        };
+    };
     for (const auto isOpen : {seesToolPopup, seesStickerPopup}) {
         ASSERT_TRUE(isOpen(*this));
         const double back = time();
         pressBack();
         EXPECT_THAT(soundsPlaying(), IsEmpty());
-        eitherSideOf(
-            back + 3, [&] { pressBack(); },
-            [&] {
-                EXPECT_FALSE(isOpen(*this));
-                ASSERT_TRUE(sees("paint_bottombackBtn.png")) << "the back key was heard too early";
-                if (isOpen == seesToolPopup) tap(placeOf(*this, BarButton::Stickers));
-            });
+        eitherSideOf(back + 3, tooEarly(true), [&] {
+            EXPECT_FALSE(isOpen(*this));
+            if (isOpen == seesToolPopup) {
+                tap(placeOf(*this, BarButton::Stickers));
+                ASSERT_TRUE(seesStickerPopup(*this)) << "input was still off 3 s after the back key";
+            }
+        });
     }
     EXPECT_EQ(timesHeard("pop up close.mp3"), 2);
 
-    const double back = time();
+    const double ended = time();
     pressBack();
-    waitTill(back + 3 + kMargin);
-    events.clear();
-    tap("menu.png");
-    drag({100, 500}, {200, 500});
-    EXPECT_THAT(soundsPlayed(), IsEmpty());
-    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
-    EXPECT_FALSE(sees("Paint_PencilThumb1.png"));
-    EXPECT_EQ(topmostAt(centreOf("paint_bottomthumb3.png")), "paint_bottomthumb3.png");
-
-    const double leaving = time();
-    pressBack();
+    EXPECT_FALSE(sees("paint_bottombackBtn.png"))
+        << "the back key was still deaf 3 s after it closed a popup";
+    double leaving = 0;
+    eitherSideOf(ended + 3, tooEarly(false), [&] {
+        events.clear();
+        tap("menu.png");
+        drag({100, 500}, {200, 500});
+        EXPECT_THAT(soundsPlayed(), IsEmpty());
+        EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+        EXPECT_FALSE(sees("Paint_PencilThumb1.png"));
+        EXPECT_EQ(topmostAt(centreOf("paint_bottomthumb3.png")), "paint_bottomthumb3.png");
+        leaving = time();
+        pressBack();
+        EXPECT_TRUE(sees(kFade)) << "the back key was still deaf 3 s after it ended the painting";
+    });
     expectFrom(
         leaving + 0.6, [&] { return isAtLevelSelect(); }, "level select");
 }

@@ -35,6 +35,13 @@ protected:
         return found;
     }
     int thickness(float y, Color colour) { return count(screenshot(), {350, y - 80, 351, y + 80}, colour); }
+
+    // How many pixels differ between two pictures of the window.
+    static int changed(const Image& before, const Image& after) {
+        int found = 0;
+        for (std::size_t i = 0; i < before.pixels.size(); ++i) found += before.pixels[i] != after.pixels[i];
+        return found;
+    }
 };
 
 auto Between(int low, int high) {
@@ -45,7 +52,7 @@ auto Between(int low, int high) {
 
 TEST_F(Painting, ThePencilStartsThinAndBlackAndTheSliderWidensIt) {
     closeStudioPopup(*this);
-    lineAcross(850);
+    paintLine(*this, {100, 850}, {600, 850});
     EXPECT_THAT(thickness(850, kBlack), Between(9, 11));
 
     // The dab is 48 wide, and its size jumps past x = 450.
@@ -98,7 +105,7 @@ TEST_F(Painting, TheTwoColourPensInnerLineWidensWithTheSize) {
     openTools(*this);
     dragSizeKnob(*this, 545);
     closeStudioPopup(*this);
-    lineAcross(570);
+    paintLine(*this, {100, 570}, {600, 570});
     EXPECT_THAT(thickness(570, kBrick), Between(30, 34));  // (1.19 - 0.5) times 48
 }
 
@@ -212,8 +219,8 @@ TEST_F(Painting, OpeningTheToolsPutsTheEraserAndTheStickersAway) {
         openTools(*this);
         closeStudioPopup(*this);
         events.clear();
+        paintLine(*this, {100, y}, {600, y});
         tap(Vec2{350, 300});
-        lineAcross(y);
         EXPECT_EQ(pixelAt({350, 300}), kLevel) << y;
         EXPECT_EQ(pixelAt({350, y}), kSky) << y;
         EXPECT_EQ(timesHeard("Sparkle For Sticker.mp3"), 0) << y;
@@ -241,13 +248,44 @@ TEST_F(Painting, NothingIsPaintedUnderAPopupOrOnceThePaintingIsOver) {
     tap(gridCell(*this, 5));
     tap(Vec2{700, 300});
     waitForPopupToGo(*this);
-    const double next = time();
-    tap("next.png");
-    waitTill(next + 1 + kMargin);  // when input is back
-    lineAcross(500);
-    EXPECT_EQ(count(screenshot(), {340, 0, 360, 900}, kLevel), 20 * 900);
-    EXPECT_EQ(timesHeard("Color Pencil.mp3"), 0);
-    EXPECT_EQ(timesHeard("Sparkle For Sticker.mp3"), 0);
+    EXPECT_EQ(count(screenshot(), {340, 200, 360, 900}, kLevel), 20 * 700);
+    EXPECT_THAT(soundsPlayed(), testing::Not(testing::Contains("Sparkle For Sticker.mp3")));
+
+    // Next leaves the painting as it is, whatever is in hand: the sticker above, or in a new studio the
+    // pencil or the eraser over a line.
+    struct Case {
+        const char* inHand;
+        std::function<void()> take;
+    };
+    const auto newStudioWithALine = [&] {
+        layStudio();
+        waitForStudio(*this);
+        chooseBrush(*this, Pen::Pencil, 7);
+        lineAcross(700);
+    };
+    const std::array cases{
+        Case{"the sticker", [] {}},
+        Case{"the pencil", newStudioWithALine},
+        Case{"the eraser",
+             [&] {
+                 newStudioWithALine();
+                 chooseEraser(*this);
+             }},
+    };
+    for (const auto& [inHand, take] : cases) {
+        take();
+        const double next = time();
+        tap("next.png");
+        waitTill(next + 1 + kMargin);  // when input is back
+        const Image ended = screenshot();
+        events.clear();
+        lineAcross(500);
+        line({350, 900}, {350, 250});
+        EXPECT_EQ(changed(ended, screenshot()), 0) << inHand;
+        EXPECT_THAT(soundsPlayed(), testing::IsEmpty()) << inHand;
+    }
+    tap("menu.png");
+    EXPECT_EQ(look("menu.png").opacity, 150) << "input was still off for the strokes";
 }
 
 // A swatch is a picture of its own, not tinted from the tables that the pen paints with.

@@ -12,6 +12,11 @@ protected:
     // One pixel a point.
     explicit StudioTest(bool withGl = false, std::string language = "en")
         : GameTest({.language = std::move(language), .height = 1024, .draw = withGl}) {
+        layStudio();
+    }
+
+    // A new one, in place of what runs.
+    void layStudio() {
         using namespace engine;
         auto* scene = make<Scene>();
         auto* level = scene->addChild(make<Layer>());
