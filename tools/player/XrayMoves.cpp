@@ -24,14 +24,19 @@ void waitUntilStill(Child& child, const std::string& image) {
         last = placeOf(child, image);
 }
 
+// A sound or log line, since the events were that many.
+bool hasHappenedSince(const Child& child, std::ptrdiff_t before, std::string_view what) {
+    return std::any_of(child.events.begin() + before, child.events.end(),
+                       [&](const replay::Event& event) { return event.subject == what; });
+}
+
 // Moves finger 0 towards a point until the game reacts with the given sound or log line, then lifts it.
 void dragUntil(Child& child, Vec2 finger, Vec2 to, std::string_view reaction) {
     const auto before = std::ssize(child.events);
     child.waitUntil([&] {
         finger = lerp(finger, to, kPointsPerFrame / std::max(kPointsPerFrame, (to - finger).length()));
         child.move(finger);
-        return std::any_of(child.events.begin() + before, child.events.end(),
-                           [&](const replay::Event& event) { return event.subject == reaction; });
+        return hasHappenedSince(child, before, reaction);
     });
     child.up(finger);
 }
@@ -104,6 +109,16 @@ void finishXray(Child& child) {
     findBrokenBone(child);
     waitForBandages(child);
     putOnBandage(child, 1);
+    waitOutTheFinale(child, 1);
+}
+
+void waitOutTheFinale(Child& child, int design) {
     child.waitToSee("next.png");
-    child.wait(3.1);
+    const Vec2 thumb = child.centreOf(thumbOf(child, design));
+    for (const double end = child.time() + 10;;) {
+        const auto before = std::ssize(child.events);
+        child.tap(thumb);
+        if (hasHappenedSince(child, before, "Tap Button.mp3")) return;
+        if (child.time() > end) throw std::runtime_error("touches never came back after the finale");
+    }
 }

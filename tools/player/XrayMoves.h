@@ -24,3 +24,6 @@ void putOnBandage(Child& child, int design);
 
 // Plays a freshly opened level until its next button can be tapped.
 void finishXray(Child& child);
+// Once a design is on, waits for the next button, then taps the design's picture, which must be in sight,
+// until it answers: touches are off for a while after the finale.
+void waitOutTheFinale(Child& child, int design);

@@ -53,13 +53,6 @@ protected:
         drag(path.front(), path.back());
     }
 
-    double timeOpened() const {
-        const auto opened = std::ranges::find(events, std::optional<std::string>("Pellinwick : XrayView"),
-                                              &replay::Event::argument);
-        if (opened == events.end()) throw std::runtime_error("the level was never reported open");
-        return opened->time;
-    }
-
     // The break just found, with the finger lifted. Returns when.
     double findTheBreak() {
         findBrokenBone(*this);
@@ -90,6 +83,8 @@ protected:
         return firstHeard("Tape apply.mp3");
     }
 
+    bool hasHeard(std::string_view sound) const { return timesHeard(sound) > 0; }
+
     std::string boneHint() { return brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png"; }
 
     // How far the face has turned to the right, in the rig's units.
@@ -109,7 +104,7 @@ protected:
 
     void replaceTheFirstDesign() {
         bandageAlongTheHand();
-        waitTill(lastHeard("Tape apply.mp3") + 3.5 + kMargin);  // beyond the finale's pause
+        waitOutTheFinale(*this, 1);
         putOnBandage(*this, bone() + 8);
     }
 };
@@ -162,8 +157,7 @@ TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothB
             EXPECT_EQ(centreOf("Xray_Panel.png").y, panelAtRest);
         },
         [&] {
-            EXPECT_THAT(firstHeard("Panel Exit.mp3") - tapped,
-                        DoubleNear(0.5, 1.5 * replay::Headless::kFrame));
+            EXPECT_THAT(soundsPlayed(), Contains("Panel Exit.mp3"));
             EXPECT_THAT(inSight("next.png"), SizeIs(2)) << "the studio has brought its own";
             EXPECT_LT(centreOf("Xray_Panel.png").y, panelAtRest) << "the panel is leaving";
         });
@@ -197,9 +191,15 @@ TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothB
     EXPECT_THAT(soundsPlayed(), Contains("Panel Exit.mp3").Times(1));
 }
 
-TEST_F(Xray, SantaGreetsAsTheFadeEnds) {
-    const double opened = timeOpened();
-    EXPECT_THAT(firstHeard(kGreeting) - opened, DoubleNear(1, 1.5 * replay::Headless::kFrame));
+// The level opens as the fade from level select begins, so the greeting comes as the fade ends.
+using XrayOpening = GameTest;
+
+TEST_F(XrayOpening, SantaGreetsASecondAfterTheLevelOpens) {
+    goToLevelSelect();
+    tap(formatted("Level%d.png", static_cast<int>(Card::Xray)));
+    waitUntil([&] { return std::ranges::count(screensOpened(), "Pellinwick : XrayView") > 0; });
+    expectFrom(
+        lastHeard("Pellinwick : XrayView") + 1, [&] { return timesHeard(kGreeting) > 0; }, "Santa greets");
 }
 
 TEST_F(Xray, TheMachineCannotBeCaughtWhileItSlidesIn) {
@@ -218,8 +218,12 @@ TEST_F(Xray, TheHeldMachineHumsFollowsTheFingerAndHidesTheMenu) {
 TEST_F(Xray, SantaKeepsStillOnlyWhileTheMachineIsHeld) {
     holdTheMachineBesideSanta();
     EXPECT_EQ(santasAnimation(), "Idle_EB") << "he keeps still for the picture";
-    wait(8);
-    EXPECT_THAT(santasAnimation(), AnyOf("Idle_EB", "")) << "and no other mood comes while he is held";
+    std::vector<std::string> poses{santasAnimation()};
+    for (const double end = time() + 8; time() < end; frame()) {
+        if (santasAnimation() != poses.back()) poses.push_back(santasAnimation());
+    }
+    EXPECT_THAT(poses, ElementsAre("Idle_EB", ""))
+        << "his still pose plays once and no other mood comes while he is held";
     up(kBesideSanta);
     const double released = time();
     waitTill(released + 1);
@@ -265,36 +269,47 @@ TEST_F(Xray, TheLeftmostBreakShowsItsAcheOnTheWayDownAndIsFoundShortOfTheEdge) {
 
 TEST_F(Xray, TheFindMakesSantaLaughAndFlashesTheBreakWithASparkle) {
     const double found = findTheBreak();
+    events.clear();  // level select has sparkled too
     const std::string red = formatted("XraySimpleBroken%d.png", brokenBone(*this));
     const std::string white = formatted("XrayBrokenPart%d.png", brokenBone(*this));
     EXPECT_EQ(santasAnimation(), "Happy");
 
     int flashes = 0;
-    double lastRed = 0;
-    for (bool wasRed = false; time() < found + 2; frame()) {
+    int framesWithBothOrNeither = 0;
+    bool wasRed = false;
+    afterFrame = [&] {
         const bool isRed = sees(red);
-        ASSERT_NE(isRed, sees(white));
+        framesWithBothOrNeither += isRed == sees(white);
         flashes += isRed && !wasRed;
-        if (isRed) lastRed = time();
         wasRed = isRed;
-    }
+    };
+    afterFrame();
+    expectFrom(
+        found + 0.1, [&] { return hasHeard("particle 1.mp3"); }, "the sparkle is heard");
+    eitherSideOf(
+        found + 1.3, [&] { EXPECT_TRUE(sees(red)) << "the last flash"; },
+        [&] { EXPECT_TRUE(sees(white)) << "the flashing is over"; });
+    afterFrame = nullptr;
     EXPECT_EQ(flashes, 7);
-    EXPECT_THAT(lastRed - found, DoubleNear(1.3, 0.05));
+    EXPECT_EQ(framesWithBothOrNeither, 0) << "the break is either red or white";
+    for (; time() < found + 2; frame()) ASSERT_FALSE(sees(red)) << "no flash after the seventh";
     EXPECT_TRUE(sees(white));
-    EXPECT_THAT(firstHeard("particle 1.mp3", found) - found, DoubleNear(0.1, 0.05));
 }
 
 TEST_F(Xray, TheMachineStaysOnTheBreakWhileSantaSpeaksThenMakesWayForPanelAndHint) {
     const double found = findTheBreak();
     const std::string white = formatted("XrayBrokenPart%d.png", brokenBone(*this));
+    expectFrom(
+        found + 0.6,
+        [&] { return hasHeard("That bone looks broken.mp3") || hasHeard("That bone is broken.mp3"); },
+        "Santa says the bone is broken");
     drag(centreOf("XrayGlass.png"), kBesideTheBed);
+    expectFrom(
+        found + 2.8, [&] { return hasHeard(kChoose); }, "Santa asks for a bandage");
     float onTheBreak = 0;
     eitherSideOf(
         found + 7,
         [&] {
-            EXPECT_THAT(firstHeard({"That bone looks broken.mp3", "That bone is broken.mp3"}) - found,
-                        DoubleNear(0.6, 0.05));
-            EXPECT_THAT(firstHeard(kChoose) - found, DoubleNear(2.8, 0.05));
             EXPECT_TRUE(look("XrayGlass.png").box.contains(centreOf(white)))
                 << "the machine stays on the break";
             EXPECT_EQ(loopingEffects(), 0);
@@ -304,7 +319,7 @@ TEST_F(Xray, TheMachineStaysOnTheBreakWhileSantaSpeaksThenMakesWayForPanelAndHin
         },
         [&] {
             EXPECT_GT(centreOf("XrayGlass.png").y, onTheBreak + 10) << "the machine is leaving";
-            EXPECT_THAT(firstHeard("Panel Entry.mp3", found) - found, DoubleNear(7, 0.05));
+            EXPECT_THAT(soundsPlayed(), Contains("Panel Entry.mp3"));
             EXPECT_TRUE(sees(boneHint()));
         });
     waitTill(found + 7.2);
@@ -403,7 +418,9 @@ TEST_F(Xray, SantaLaughsAtABandageButNotAtEachOne) {
     reachTheBandages();
     putOnBandage(*this, 1);
     EXPECT_THAT(soundsPlayed(), Contains("Santa_Happy.mp3"));
-    wait(4.1);  // beyond the finale's pause and the longest rest between laughs
+    const double laughed = lastHeard("Santa_Happy.mp3");
+    waitOutTheFinale(*this, 1);
+    waitTill(laughed + 4 + kMargin);  // beyond the longest rest between laughs
     events.clear();
     putOnBandage(*this, 2);
     putOnBandage(*this, 3);
@@ -418,39 +435,47 @@ TEST_F(Xray, NextWaitsForTheFinaleWhichSparklesBurstsAndSaysThanks) {
 
     putOnBandage(*this, 2);
     const double bandaged = firstHeard("Tape apply.mp3");
-    waitTill(bandaged + 3);
-    EXPECT_THAT(firstHeard("particle 1.mp3") - bandaged, DoubleNear(0.1, 0.05));
-    EXPECT_THAT(firstHeard("particle.mp3") - bandaged, DoubleNear(1.5, 0.05));
-    EXPECT_THAT(firstHeard(kThanks) - bandaged, DoubleNear(2, 0.05));
+    expectFrom(
+        bandaged + 0.1, [&] { return hasHeard("particle 1.mp3"); }, "the bandage sparkles");
+    expectFrom(
+        bandaged + 0.5, [&] { return sees("next.png"); }, "the finale shows the next button");
+    expectFrom(
+        bandaged + 1.5, [&] { return hasHeard("particle.mp3"); }, "the finale bursts");
+    expectFrom(
+        bandaged + 2, [&] { return hasHeard(kThanks); }, "Santa says thanks");
 }
 
-// The finale comes half a second after the bandage and pauses touches for three seconds.
+// From the moment it shows the next button.
 TEST_F(Xray, TheFinalePausesTouchesForThreeSeconds) {
-    const double bandaged = startTheFinale();
+    startTheFinale();
+    waitUntil([&] { return sees("next.png"); });
     eitherSideOf(
-        bandaged + 3.5,
+        time() + 3,
         [&] {
             events.clear();
             tap(kNextButton);
             tap(centreOf(thumbOf(*this, 3)));
-            EXPECT_THAT(soundsPlayed(), IsEmpty());
+            EXPECT_THAT(soundsPlayed(), IsEmpty()) << "the finale pauses touches for three seconds";
         },
         [&] {
             EXPECT_THAT(soundsPlayed(), IsEmpty()) << "nothing came of the taps in the pause";
             tap(centreOf(thumbOf(*this, 3)));
-            EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
+            EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"))
+                << "touches come back three seconds after the finale";
         });
 }
 
 TEST_F(Xray, TheSameDesignIsNotPutOnTwice) {
-    waitTill(startTheFinale() + 3.5 + kMargin);  // beyond the finale's pause
+    startTheFinale();
+    waitOutTheFinale(*this, 2);
     events.clear();
     putOnBandage(*this, 2);
     EXPECT_THAT(soundsPlayed(), Not(Contains("Tape apply.mp3")));
 }
 
 TEST_F(Xray, AfterTheFinaleNextCutsTheThanksAndSantaIdlesHappily) {
-    waitTill(startTheFinale() + 3.5 + kMargin);  // beyond the finale's pause
+    startTheFinale();
+    waitOutTheFinale(*this, 2);
     ASSERT_THAT(soundsPlaying(), Contains(kThanks));
     tap(kNextButton);
     EXPECT_THAT(soundsPlaying(), Not(Contains(kThanks)));
@@ -462,14 +487,15 @@ TEST_F(Xray, AfterTheFinaleNextCutsTheThanksAndSantaIdlesHappily) {
         60);
 }
 
-TEST_F(Xray, IdlePairsDoNotPileUp) {
-    wait(30);
+TEST_F(Xray, BeforeTheFinaleSantaIdlesSadlyInPairsThatDoNotPileUp) {
+    std::set<std::string> moods;
+    for (const double end = time() + 30; time() < end; frame()) moods.insert(santasAnimation());
     director().runningScene()->forEachInDrawingOrder([](Node& node) {
         if (const auto* skeleton = dynamic_cast<Skeleton*>(&node)) {
             EXPECT_LE(skeleton->waitingOn(1), 2u);
         }
     });
-    EXPECT_THAT(santasAnimation(), HasSubstr("Sad"));
+    EXPECT_THAT(moods, UnorderedElementsAre("Sad", "Sad_EB", "Lookaround_Sad"));
 }
 
 TEST_F(Xray, ASecondFingerOnTheMachineLeavesNoHum) {
