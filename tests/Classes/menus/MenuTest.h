@@ -13,6 +13,12 @@ protected:
 
     static constexpr double kSlack = 2.5 * kFrame;
 
+    // From launch, until the splash has given way to home; the moment home came.
+    double homeArrives() {
+        waitToSee("MainScreen_bg.png");
+        return lastHeard(kHome);
+    }
+
     // Until everything on the home screen has arrived and takes taps.
     void settleAtHome() {
         wait(4.3);
