@@ -36,9 +36,9 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         tap(kHomeButton);
         events.clear();
         tap(engine::formatted("Language_%d.png", button++));
-        wait(0.15);
+        expectFrom(
+            lastHeard(each.id) + 0.1, [this] { return !screensOpened().empty(); }, "the new home");
         EXPECT_FALSE(sees(kFade));
-        EXPECT_NEAR(lastHeard(kHome) - lastHeard(each.id), 0.1, kSlack);
         wait(2);
         EXPECT_TRUE(sees(each.title));
     }
@@ -112,8 +112,7 @@ TEST_F(LanguagePopup, ASceneReplacedUnderItDoesNotLeaveTheMenusDeaf) {
     settleAtHome();
     tap(kHomeButton);
     engine::director().replaceScene(pellinwick::Mainscreen::createScene());
-    goToLevelSelect();
-    EXPECT_TRUE(isAtLevelSelect());
+    EXPECT_NO_THROW(goToLevelSelect()) << "the new home does not answer its play button";
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ class MenuTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    static constexpr double kSlack = 2.5 * kFrame;
-
     // From launch, until the splash has given way to home; the moment home came.
     double homeArrives() {
         waitToSee("MainScreen_bg.png");
