@@ -30,10 +30,9 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         {"21", "Hindi.png"},
         {"13", "MainScreen_title_bg.png"},
     });
-    wait(2.3);
     for (int button = 0; const Case& each : cases) {
         SCOPED_TRACE(each.title);
-        tap(kHomeButton);
+        openLanguagePopup(kHomeButton);
         events.clear();
         tap(engine::formatted("Language_%d.png", button++));
         expectFrom(

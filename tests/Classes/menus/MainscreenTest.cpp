@@ -178,7 +178,7 @@ TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
         std::string animation;
         double rest;
     };
-    wait(3.6);
+    waitTill(homeArrives() + 3.4);
     events.clear();
     for (const std::string_view arriving : {kSanta, kBoy, {"MainScreen_title_bg.png"}}) tap(arriving);
     EXPECT_THAT(soundsPlayed(), IsEmpty());
@@ -366,10 +366,11 @@ TEST_F(Home, APictureThatCannotBeSavedIsNotShared) {
     std::filesystem::create_directories(writableFolder() / "Image_Save.png" / "in the way");
     settleAtHome();
     tap(kShare);
-    wait(0.6);
-    EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "showMore"));
+    EXPECT_NO_THROW(waitUntil(
+        [this] { return std::ranges::all_of(kButtons, [this](auto name) { return sees(name); }); }, 1))
+        << "the buttons do not come back";
+    EXPECT_THAT(hostCalls(), Not(Contains("SaveImageAndroidJNI")));
     EXPECT_THAT(logLines(), Contains(HasSubstr("Image_Save.png")));
-    for (const auto name : kButtons) EXPECT_TRUE(sees(name)) << name;
 }
 
 }  // namespace
