@@ -1,5 +1,7 @@
 #include "tools/player/Child.h"
 
+#include <ostream>
+
 using namespace engine;
 using replay::Sight;
 
@@ -104,6 +106,16 @@ void Child::openLevel(Card card) {
 
 bool Child::isAtLevelSelect() {
     return sees("Levelbg.png") && !sees(kFade);
+}
+
+void PrintTo(Card card, std::ostream* out) {
+    switch (card) {
+        case Card::WoundCare: *out << "the wound care card"; return;
+        case Card::Checkup: *out << "the checkup card"; return;
+        case Card::EyeCare: *out << "the eye care card"; return;
+        case Card::Xray: *out << "the X-ray card"; return;
+    }
+    *out << "card " << static_cast<int>(card);
 }
 
 Color pixelOf(const Image& image, Vec2 point) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "tools/replay/Player.h"
 
 enum class Card { WoundCare = 1, Checkup, EyeCare, Xray };
+
+// How a failing test names a card.
+void PrintTo(Card card, std::ostream* out);
 
 // Plays the real game as a child would: by what is on the screen and what can be heard.
 // Asking for something that is not there throws, which fails a test with the picture's name.

@@ -30,15 +30,14 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         {"21", "Hindi.png"},
         {"13", "MainScreen_title_bg.png"},
     });
-    wait(2.3);
     for (int button = 0; const Case& each : cases) {
         SCOPED_TRACE(each.title);
-        tap(kHomeButton);
+        openLanguagePopup(kHomeButton);
         events.clear();
         tap(engine::formatted("Language_%d.png", button++));
-        wait(0.15);
+        expectFrom(
+            lastHeard(each.id) + 0.1, [this] { return !screensOpened().empty(); }, "the new home");
         EXPECT_FALSE(sees(kFade));
-        EXPECT_NEAR(lastHeard(kHome) - lastHeard(each.id), 0.1, kSlack);
         wait(2);
         EXPECT_TRUE(sees(each.title));
     }
@@ -112,8 +111,7 @@ TEST_F(LanguagePopup, ASceneReplacedUnderItDoesNotLeaveTheMenusDeaf) {
     settleAtHome();
     tap(kHomeButton);
     engine::director().replaceScene(pellinwick::Mainscreen::createScene());
-    goToLevelSelect();
-    EXPECT_TRUE(isAtLevelSelect());
+    EXPECT_NO_THROW(goToLevelSelect()) << "the new home does not answer its play button";
 }
 
 }  // namespace

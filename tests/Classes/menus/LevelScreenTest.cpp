@@ -30,25 +30,36 @@ TEST_F(LevelSelect, StartsItsMusicAndAsksForAnAdvertisement) {
     settleAtHome();
     tap("MainScreen_play.png");
     events.clear();
-    wait(1.2);
+    waitUntil([this] { return !screensOpened().empty(); });
+    expectFrom(
+        lastHeard(kLevelSelect) + 0.6, [this] { return Value(hostCalls(), Contains("showInterstitialAd")); },
+        "the advertisement");
     EXPECT_THAT(hostCalls(),
                 ElementsAre("sendScreen", "mainScreenFalse", "hideMore", "showMore", "showInterstitialAd"));
-    EXPECT_NEAR(lastHeard("showInterstitialAd") - lastHeard(kLevelSelect), 0.6, kSlack);
     ASSERT_TRUE(audio().music());
     EXPECT_EQ(audio().music()->file, "level music.mp3");
     EXPECT_TRUE(audio().music()->loop);
     EXPECT_THAT(soundsPlaying(), IsEmpty());
 }
 
-TEST_F(LevelSelect, ACardOrItsNumberBurstsAndThenFadesIntoTheLevel) {
+class ACardOrItsNumber : public MenuTest, public WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(LevelSelect, ACardOrItsNumber, Values("Level2.png", "Levelnumber2.png"),
+                         [](const auto& tapped) {
+                             const std::string_view picture = tapped.param;
+                             return std::string(picture.substr(0, picture.find('.')));
+                         });
+
+TEST_P(ACardOrItsNumber, BurstsAfterATenthOfASecondAndFadesIntoItsLevelFromHalfASecondForOneSecond) {
     goToLevelSelect();
     const double start = time();
-    tap("Levelnumber2.png");
-    waitUntil([this] { return sees(kFade); });
-    EXPECT_NEAR(lastHeard("particle 1.mp3") - start, 0.1, kSlack);
-    EXPECT_NEAR(time() - start, 0.5, kSlack);
-    waitUntil([this] { return !sees(kFade); });
-    EXPECT_NEAR(time() - start, 1.5, kSlack);
+    tap(GetParam());
+    expectFrom(
+        start + 0.1, [this] { return timesHeard("particle 1.mp3") == 1; }, "the burst");
+    expectFrom(
+        start + 0.5, [this] { return sees(kFade); }, "the fade");
+    expectFrom(
+        start + 1.5, [this] { return !sees(kFade); }, "the end of the fade");
     ASSERT_THAT(screensOpened(), Not(IsEmpty()));
     EXPECT_EQ(screensOpened().back(), "Pellinwick : Phase1");
 }

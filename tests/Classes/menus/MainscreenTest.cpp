@@ -31,11 +31,21 @@ protected:
 
     Vec2 volumes() const { return {audio().effectsVolume(), audio().musicVolume()}; }
 
+    // Taps a switch until it answers: the switch before leaves the screen deaf for a moment.
+    void flip(std::string_view button) {
+        const Vec2 before = volumes();
+        EXPECT_NO_THROW(waitUntil(
+            [&] {
+                tap(button);
+                return volumes() != before;
+            },
+            1))
+            << button << " does not answer";
+    }
+
     void flipBothSwitches(std::string_view soundButton) {
-        tap(soundButton);
-        wait(0.4);
-        tap(kRadio);
-        wait(0.4);
+        flip(soundButton);
+        flip(kRadio);
     }
 };
 
@@ -44,16 +54,17 @@ protected:
     GlHome() : MenuTest({.draw = true}) {}
 };
 
-TEST_F(Home, ComesAliveStepByStep) {
-    wait(0.2);
-    const double start = lastHeard(kHome);
+TEST_F(Home, TakesNoTouchOrBackKeyForTwoSecondsAfterTheSplash) {
+    const double start = homeArrives();
     eitherSideOf(
         start + 2,
         [this] {
+            events.clear();
             tap(kLanguage);
             pressBack();
-            EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore",
-                                                 "mainScreenTrue", "showMore"));
+            EXPECT_FALSE(sees(kPopup));
+            EXPECT_THAT(hostCalls(), IsEmpty());
+            EXPECT_THAT(soundsPlayed(), Not(Contains("Other button.mp3")));
         },
         [this] {
             tap(kLanguage);
@@ -61,43 +72,65 @@ TEST_F(Home, ComesAliveStepByStep) {
             pressBack();
             EXPECT_FALSE(sees(kPopup));
         });
-    EXPECT_NEAR(lastHeard("main music.mp3") - start, 1.5, kSlack);
-    ASSERT_TRUE(audio().music());
-    EXPECT_TRUE(audio().music()->loop);
-    EXPECT_NEAR(lastHeard("pellinwick.mp3") - start, 2, kSlack);
+}
 
-    const auto expectArrivalAt = [&](double moment, std::initializer_list<std::string_view> names) {
+TEST_F(Home, AfterOneAndAHalfSecondsTheHostShowsItsHomeButtonsAndTheMusicLoopsAndAfterTwoTheTitleIsSpoken) {
+    const double start = homeArrives();
+    eitherSideOf(
+        start + 1.5,
+        [this] {
+            EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore"));
+            EXPECT_FALSE(audio().music());
+        },
+        [this] {
+            EXPECT_THAT(hostCalls(), ElementsAre(_, _, _, "sendScreen", "mainScreenFalse", "hideMore",
+                                                 "mainScreenTrue", "showMore"));
+            ASSERT_TRUE(audio().music()) << "no music plays";
+            EXPECT_EQ(audio().music()->file, "main music.mp3");
+            EXPECT_TRUE(audio().music()->loop);
+        });
+    expectFrom(
+        start + 2, [this] { return timesHeard("pellinwick.mp3") == 1; }, "the title's voice");
+}
+
+TEST_F(Home, ThePlayButtonAndSantaArriveAfterThreeSecondsAndTheBoyAfterThreeAndAThird) {
+    const double start = homeArrives();
+    for (const auto& [moment, names] : {std::pair{3.0, std::vector{kPlay, kSanta}}, {3.3, {kBoy}}}) {
         eitherSideOf(
             start + moment,
             [&] {
-                for (const auto name : names) EXPECT_FALSE(sees(name)) << name;
+                for (const auto name : names) EXPECT_FALSE(sees(name)) << name << " at " << time() << " s";
             },
             [&] {
-                for (const auto name : names) EXPECT_TRUE(sees(name)) << name;
+                for (const auto name : names) EXPECT_TRUE(sees(name)) << name << " at " << time() << " s";
             });
-    };
-    expectArrivalAt(3, {kPlay, kSanta});
-    expectArrivalAt(3.3, {kBoy});
+    }
+}
 
-    waitTill(start + 3.9);
+TEST_F(Home, OnceEverythingHasArrivedTheButtonsLieInsideTheWindowAndSantaAndTheBoyInTheirPlaces) {
+    waitTill(homeArrives() + 3.9);
     for (const auto name : kButtons) {
         const Rect box = look(name).box;
         EXPECT_EQ(box, box.clippedTo(Rect::at({}, kDesignSize))) << name;
     }
     EXPECT_NEAR(centreOf(kSanta).x, 509, 50);  // he waves
     EXPECT_NEAR(centreOf(kBoy).x, 706, 15);
+}
 
-    events.clear();
+TEST_F(Home, TheBackKeyWithoutAPopupOnlyCallsTheHost) {
+    settleAtHome();
     pressBack();
     wait(0.7);
     EXPECT_THAT(hostCalls(), ElementsAre("getInstance"));
 }
 
 TEST_F(Home, TheEnglishTitleIsPutTogetherWhereTheWholePictureWouldStand) {
-    wait(1.85);
-    EXPECT_TRUE(sees("MainScreen_title_s.png"));
-    EXPECT_FALSE(sees("MainScreen_title_t.png"));
-    wait(2);
+    const double start = homeArrives();
+    expectFrom(
+        start + 1.5, [this] { return sees("MainScreen_title_s.png"); }, "the first letter");
+    expectFrom(
+        start + 2.1, [this] { return sees("MainScreen_title_t.png"); }, "the last letter");
+    waitTill(start + 3.65);
     EXPECT_FALSE(sees("title.png"));
     EXPECT_EQ(look("MainScreen_title_rays.png").opacity, 255);
     const Rect board = look("MainScreen_title_bg.png").box;
@@ -145,7 +178,7 @@ TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
         std::string animation;
         double rest;
     };
-    wait(3.6);
+    waitTill(homeArrives() + 3.4);
     events.clear();
     for (const std::string_view arriving : {kSanta, kBoy, {"MainScreen_title_bg.png"}}) tap(arriving);
     EXPECT_THAT(soundsPlayed(), IsEmpty());
@@ -187,23 +220,20 @@ TEST_F(Home, SantaAmusesHimselfWhenLeftAloneForSixToEightSeconds) {
     wait(5.5);
     tap(kSanta);
     const double interval = secondsUntilHeStirs();
-    EXPECT_NEAR(interval, 7, 1 + kSlack);
+    EXPECT_NEAR(interval, 7, 1 + kMargin);
     wait(4);
     EXPECT_EQ(look(kSanta).animation, "Idle_EB");
-    EXPECT_NEAR(4 + secondsUntilHeStirs(), interval, 2 * kSlack);
+    EXPECT_NEAR(4 + secondsUntilHeStirs(), interval, 2 * kMargin);
 }
 
 TEST_F(Home, TheSwitchesHoldAcrossTheBackgroundAndLaterVisits) {
     settleAtHome();
     tap(kSoundOn);
-    wait(0.3);
-    tap(kSoundOff);  // too soon
     EXPECT_EQ(volumes(), (Vec2{0, 1}));
     background();
     foreground();
     EXPECT_EQ(volumes(), (Vec2{0, 1}));
 
-    wait(0.1);
     flipBothSwitches(kSoundOff);
     background();
     EXPECT_EQ(volumes(), (Vec2{0, 0}));
@@ -225,6 +255,30 @@ TEST_F(Home, TheSwitchesHoldAcrossTheBackgroundAndLaterVisits) {
     waitUntil([this] { return notesInTheAir() > 0; }, 1);
 }
 
+TEST_F(Home, ASwitchLeavesTheWholeScreenDeafForFourTenthsOfASecond) {
+    settleAtHome();
+    for (const auto button : {kSoundOn, kRadio}) {
+        SCOPED_TRACE(button);
+        const Vec2 point = centreOf(button);
+        flip(button);
+        const Vec2 flipped = volumes();
+        eitherSideOf(
+            lastHeard("Other button.mp3") + 0.4,
+            [&] {
+                events.clear();
+                tap(point);
+                tap(kLanguage);
+                EXPECT_EQ(volumes(), flipped) << "the switch answered before 0.4 s were over";
+                EXPECT_FALSE(sees(kPopup));
+                EXPECT_THAT(soundsPlayed(), IsEmpty());
+            },
+            [&] {
+                tap(point);
+                EXPECT_EQ(volumes(), (Vec2{1, 1})) << "the switch is still deaf after 0.4 s";
+            });
+    }
+}
+
 TEST_F(Home, PlayLeadsToLevelSelectAndNothingElseIsHeardOnTheWay) {
     settleAtHome();
     const Rect play = look(kPlay).box;
@@ -236,11 +290,15 @@ TEST_F(Home, PlayLeadsToLevelSelectAndNothingElseIsHeardOnTheWay) {
     const double start = time();
     tap(kPlay);
     EXPECT_THAT(soundsPlaying(), ElementsAre("particle.mp3"));
+    events.clear();
     tap(kLanguage);
     EXPECT_FALSE(sees(kPopup));
-    waitUntil([this] { return isAtLevelSelect(); });
-    EXPECT_NEAR(lastHeard(kLevelSelect) - start, 0.5, kSlack);
-    EXPECT_NEAR(time() - start, 1.1, kSlack);
+    EXPECT_THAT(soundsPlayed(), IsEmpty());
+    expectFrom(
+        start + 0.5, [this] { return !screensOpened().empty(); }, "level select");
+    expectFrom(
+        start + 1.1, [this] { return isAtLevelSelect(); }, "the end of the fade");
+    EXPECT_THAT(soundsPlayed(), IsEmpty());
 }
 
 TEST_F(GlHome, SharesAnRgbPictureWithoutButtonsOrBannerSqueeze) {
@@ -251,11 +309,15 @@ TEST_F(GlHome, SharesAnRgbPictureWithoutButtonsOrBannerSqueeze) {
     const Image withoutButtons = screenshot();
     EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI"));
 
-    const std::string bytes = readFile(writableFolder() / "Image_Save.png").value();
+    const std::optional<std::string> file = readFile(writableFolder() / "Image_Save.png");
+    ASSERT_TRUE(file) << "nothing was saved";
+    const std::string& bytes = *file;
     constexpr std::size_t kColourTypeOffset = 25;
     EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB";
     std::string error;
-    const Image shared = decodePng(bytes, error).value();
+    const std::optional<Image> decoded = decodePng(bytes, error);
+    ASSERT_TRUE(decoded) << error;
+    const Image& shared = *decoded;
     ASSERT_EQ(shared.width, 768);
     ASSERT_EQ(shared.height, 1024);
 
@@ -282,9 +344,10 @@ TEST_F(Home, AShareHoldsTheScreenForAMoment) {
     settleAtHome();
     const double start = time();
     tap(kShare);
+    expectFrom(
+        start + 0.6, [this] { return Value(hostCalls(), Contains("showMore")); }, "the more button");
     waitTill(start + 2.9);  // in time for the taps to be over before the lock ends
     EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI", "showMore"));
-    EXPECT_NEAR(lastHeard("showMore") - start, 0.6, kSlack);
     events.clear();
     for (const auto name : kButtons) tap(name);
     pressBack();
@@ -303,10 +366,11 @@ TEST_F(Home, APictureThatCannotBeSavedIsNotShared) {
     std::filesystem::create_directories(writableFolder() / "Image_Save.png" / "in the way");
     settleAtHome();
     tap(kShare);
-    wait(0.6);
-    EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "showMore"));
+    EXPECT_NO_THROW(waitUntil(
+        [this] { return std::ranges::all_of(kButtons, [this](auto name) { return sees(name); }); }, 1))
+        << "the buttons do not come back";
+    EXPECT_THAT(hostCalls(), Not(Contains("SaveImageAndroidJNI")));
     EXPECT_THAT(logLines(), Contains(HasSubstr("Image_Save.png")));
-    for (const auto name : kButtons) EXPECT_TRUE(sees(name)) << name;
 }
 
 }  // namespace

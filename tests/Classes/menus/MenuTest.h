@@ -11,7 +11,19 @@ class MenuTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    static constexpr double kSlack = 2.5 * kFrame;
+    // From launch, until the splash has given way to home; the moment home came.
+    double homeArrives() {
+        waitToSee("MainScreen_bg.png");
+        return lastHeard(kHome);
+    }
+
+    // Taps a language button until the popup opens: a home entered without a fade is deaf for a moment.
+    void openLanguagePopup(std::string_view button) {
+        EXPECT_NO_THROW(waitUntil([&] {
+            if (sees(button)) tap(button);
+            return sees(kPopup);
+        })) << "the language popup does not open";
+    }
 
     // Until everything on the home screen has arrived and takes taps.
     void settleAtHome() {

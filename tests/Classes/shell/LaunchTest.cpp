@@ -76,7 +76,8 @@ TEST_F(Background, SilencesEverythingAndComingBackRestoresOnlyTheSwitchesThatAre
         background();
         wait(2);
         EXPECT_EQ(std::pair(audio().musicVolume(), audio().effectsVolume()), std::pair(0.0f, 0.0f));
-        EXPECT_FALSE(audio().music().value().paused);
+        ASSERT_TRUE(audio().music()) << "the music has stopped";
+        EXPECT_FALSE(audio().music()->paused);
         EXPECT_THAT(soundsPlaying(), ElementsAre("Tap Button.mp3"));
 
         foreground();
@@ -90,8 +91,7 @@ TEST_F(Background, SilencesEverythingAndComingBackRestoresOnlyTheSwitchesThatAre
 TEST(HostWithoutMethods, TheGameGoesOnAndOnlyAnalyticsSaysSo) {
     Child child({.absentHostMethods = {"call_multilang", "setTrackerWithTrackingId", "sendScreen", "hideMore",
                                        "showMore", "mainScreenFalse", "mainScreenTrue"}});
-    child.wait(0.2);
-    EXPECT_FALSE(child.sees("Default.png"));
+    EXPECT_NO_THROW(child.waitToSee("MainScreen_bg.png", 1)) << "home does not come";
     child.wait(2);
     EXPECT_THAT(child.hostCalls(), IsEmpty());
 

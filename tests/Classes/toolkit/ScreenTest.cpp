@@ -2,6 +2,7 @@
 
 #include "Classes/toolkit/SharePicture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ResourceFolder.h"
 #include "tests/play/EmptyStageTest.h"
 
 using namespace pellinwick;
@@ -58,6 +59,23 @@ protected:
         pressBack();
     }
 
+    // Whether the window's four corners fall in the see-through hole of the curtain's picture.
+    bool windowIsClear() {
+        std::string error;
+        const std::optional<Image> picture = decodePng(resources().read(kCurtain).value_or(""), error);
+        if (!picture) {
+            ADD_FAILURE() << kCurtain << ": " << error;
+            return false;
+        }
+        const Rect curtain = look(kCurtain).box;
+        return std::ranges::all_of(
+            std::array<Vec2, 4>{{{1, 1}, {767, 1}, {1, 1023}, {767, 1023}}}, [&](Vec2 corner) {
+                const Vec2 inPicture{(corner.x - curtain.left) / curtain.width() * kDesignSize.width,
+                                     (corner.y - curtain.bottom) / curtain.height() * kDesignSize.height};
+                return !curtain.contains(corner) || pixelOf(*picture, inPicture).a == 0;
+            });
+    }
+
     Room* room = stage().addChild(make<Room>(kOld));
 };
 
@@ -71,7 +89,8 @@ TEST_F(Leaving, TheFadeSwapsTheScenesAtHalfTimeAndLeavesNothingBehind) {
     const int nodes = Node::aliveCount();
     room->leaveFor(Room::next, 0.6f);
     frame();
-    EXPECT_EQ(look(kCurtain).box.width(), 17 * 768);
+    EXPECT_TRUE(sees(kOld) && !sees(kNew));
+    EXPECT_TRUE(windowIsClear()) << "the curtain starts over the window";
     // To the frame: the fade swaps the scenes at 0.3 s and is gone at 0.6 s.
     wait(0.28);
     EXPECT_TRUE(sees(kOld) && !sees(kNew));

@@ -48,12 +48,12 @@ TEST_F(TimedActions, ImagesChangeWhenTheirTimeHasPassedAndTheLastOneStays) {
     frame();
     EXPECT_EQ(sprite->image(), "Indication_Hand.png");
 
+    const double start = time();
     sprite->run(
         sequence(ImageChange::create("Default.png", 0.2f), ImageChange::create("RoundIndication.png", 0)));
-    wait(0.15);
-    EXPECT_EQ(sprite->image(), "Indication_Hand.png");
-    wait(1);
-    EXPECT_EQ(sprite->image(), "RoundIndication.png");
+    eitherSideOf(
+        start + 0.2, [&] { EXPECT_EQ(sprite->image(), "Indication_Hand.png"); },
+        [&] { EXPECT_EQ(sprite->image(), "RoundIndication.png"); });
 
     sprite->run(ImageChange::create("Default.png", 0.2f));
     sprite->stopAllActions();

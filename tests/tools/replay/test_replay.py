@@ -52,7 +52,9 @@ class Replay(unittest.TestCase):
         self.assertIn({"t": 0, "event": "log", "text": "pellinwick_main"}, events)
         self.assertIn({"t": 0, "event": "host", "method": "call_multilang", "argument": "19"}, events)
         self.assertIn({"t": 0, "event": "host", "method": "hideMore"}, events)
-        self.assertIn({"t": 0.2, "event": "host", "method": "sendScreen", "argument": "Lumbergrin : Mainscreen"}, events)
+        [home] = [event for event in only("host", events) if event.get("argument") == "Lumbergrin : Mainscreen"]
+        self.assertEqual(home["method"], "sendScreen")
+        self.assertGreater(home["t"], 0, "home comes after the splash")
         self.assertEqual([(music["file"], music["loop"]) for music in only("music", events)], [("main music.mp3", True)])
         self.assertEqual(only("missing", events), [])
         self.assertEqual(
