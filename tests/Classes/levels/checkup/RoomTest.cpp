@@ -180,7 +180,7 @@ TEST_F(Checkup, TheChecklistShowsWhatIsDoneAndHoldsUpTheRoom) {
     EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
 }
 
-TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeaves) {
+TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeavesAtOnce) {
     tap("Checklist_Thumb.png");
     wait(0.8);
     const double shut = time();
@@ -192,9 +192,9 @@ TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeaves)
             EXPECT_FALSE(sees("QVTransitionRoundFade.png")) << "the key left too soon";
             EXPECT_TRUE(isOnTop("menu.png"));
             pressBack();
+            EXPECT_TRUE(sees("QVTransitionRoundFade.png")) << "the key does not leave at once";
         });
-    wait(1.1);
-    EXPECT_TRUE(isAtLevelSelect());
+    waitUntil([this] { return isAtLevelSelect(); }, 3);
 }
 
 TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
