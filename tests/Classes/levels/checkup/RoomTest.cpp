@@ -178,13 +178,23 @@ TEST_F(Checkup, TheChecklistShowsWhatIsDoneAndHoldsUpTheRoom) {
     EXPECT_THAT(placeOf("Check-sign.png"), IsAt(Vec2{583, 476}));
     down(inWindow({65, 670}));
     EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
+}
 
+TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeavesAtOnce) {
+    tap("Checklist_Thumb.png");
+    wait(0.8);
+    const double shut = time();
     pressBack();
-    wait(3.1);
-    EXPECT_FALSE(sees(kChecklist));
-    pressBack();
-    wait(1.1);
-    EXPECT_TRUE(isAtLevelSelect());
+    waitUntil([this] { return !sees(kChecklist); });
+    eitherSideOf(
+        shut + 3, [this] { pressBack(); },
+        [this] {
+            EXPECT_FALSE(sees("QVTransitionRoundFade.png")) << "the key left too soon";
+            EXPECT_TRUE(isOnTop("menu.png"));
+            pressBack();
+            EXPECT_TRUE(sees("QVTransitionRoundFade.png")) << "the key does not leave at once";
+        });
+    waitUntil([this] { return isAtLevelSelect(); }, 3);
 }
 
 TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
@@ -192,15 +202,22 @@ TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
     tap(next);
     finishWith(Tool::Injection);
     waitUntil([this] { return timesHeard(kFarewell) == 1; });
-    wait(2.7);
-    tap("Close-Button.png");
-    wait(0.8);
-    ASSERT_EQ(topmostAt(centreOf(kChecklist)), kChecklist) << "the finale holds the checklist up for 3 s";
-    tap(next);
-    wait(1);
+    const auto answers = [this](Vec2 button) {
+        const long taps = timesHeard("Tap Button.mp3");
+        tap(button);
+        return timesHeard("Tap Button.mp3") > taps;
+    };
+    // The finale holds the checklist up for 3 s, and next answers only once it is shut.
+    eitherSideOf(
+        lastHeard(kFarewell) + 3,
+        [&] { EXPECT_FALSE(answers(centreOf("Close-Button.png"))) << "the checklist shut too soon"; },
+        [&] {
+            EXPECT_FALSE(answers(next)) << "next answered through the checklist";
+            EXPECT_TRUE(answers(centreOf("Close-Button.png"))) << "the checklist does not shut";
+        });
+    waitUntil([this] { return !sees(kChecklist); });
     EXPECT_FALSE(sees(kStudio));
 
-    shutChecklist(*this);
     tap(next);
     wait(2.5);
     EXPECT_TRUE(sees(kStudio));

@@ -106,18 +106,30 @@ TEST_F(Checkup, SteadyPumpingGivesAReadingAndAPauseLosesIt) {
     EXPECT_THAT(textsInSight(), IsEmpty());
     EXPECT_EQ(look("phase1_Kanto.png").box, rest);
 
-    // The needle falls back 0.2 s after a release unless the pump is pressed again.
+    // The needle falls back 0.2 s after a release unless the pump is pressed again, and pumping on so
+    // brings the reading.
     const Vec2 pump = placeOf("phase1_Pump-1.png");
     constexpr double kFallBack = 0.2;
-    for (const auto& [pressAfter, isSteady] :
-         {std::pair{kFallBack + kMargin, false}, {kFallBack - kMargin, true}}) {
-        wait(1);
-        for (int pumps = 0; pumps < 20 && textsInSight().empty(); ++pumps) {
-            tap(pump);
-            wait(pressAfter - replay::Headless::kFrame);
-        }
-        EXPECT_EQ(textsInSight().empty(), !isSteady) << "a press " << pressAfter << " s after each release";
+    const auto needleMoves = [this] {
+        const engine::Rect before = look("phase1_Kanto.png").box;
+        frame();
+        return look("phase1_Kanto.png").box != before;
+    };
+    const auto release = [&] {
+        const double released = time();
+        up(pump);
+        return released;
+    };
+    down(pump);
+    expectFrom(release() + kFallBack, needleMoves, "the needle falls back");
+    wait(1);
+    down(pump);
+    for (int pumps = 0; pumps < 20 && textsInSight().empty(); ++pumps) {
+        eitherSideOf(
+            release() + kFallBack, [&] { down(pump); },
+            [&] { EXPECT_FALSE(needleMoves()) << "the needle fell back under a press"; });
     }
+    up(pump);
     EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex("[78][0-9]|90"), MatchesRegex("1[12][0-9]|130")));
 }
 

@@ -10,6 +10,11 @@ using engine::Vec2;
 using testing::Contains;
 using testing::Not;
 
+inline void PrintTo(Tool tool, std::ostream* out) {
+    constexpr std::array kNames{"Magnifier", "LensColour", "Drops", "Laser", "VisionTest"};
+    *out << kNames.at(static_cast<std::size_t>(tool));
+}
+
 // The eye-care level, freshly opened.
 class EyeCare : public GameTest {
 protected:
@@ -34,8 +39,6 @@ protected:
         }
         throw std::runtime_error("no bar is in sight");
     }
-
-    static constexpr double kSlack = 3 * kFrame;
 
     // Once they have landed.
     std::size_t ticks() {

@@ -11,10 +11,8 @@ constexpr Vec2 kNextButton{693, 968};
 
 class EyeCareTask : public EyeCare, public testing::WithParamInterface<Tool> {};
 
-constexpr std::array kTaskNames{"Magnifier", "LensColour", "Drops", "Laser", "VisionTest"};
-
 INSTANTIATE_TEST_SUITE_P(EyeCare, EyeCareTask, testing::ValuesIn(kAllTools),
-                         [](const auto& task) { return kTaskNames.at(task.index); });
+                         testing::PrintToStringParamName());
 
 TEST_P(EyeCareTask, AsTheLastLeadsThroughTheFinaleIntoTheStudio) {
     for (const Tool tool : kAllTools) {
@@ -194,12 +192,14 @@ TEST_F(EyeCare, SantaLooksAboutOnlyWhileNoTaskIsOpen) {
 }
 
 TEST_F(EyeCare, SantaStirsSixToEightSecondsAfterAToolIsLetGo) {
+    const auto stirs = [this] { return santasAnimation() != "Idle_EB"; };
     for (int letGo = 0; letGo < 3; ++letGo) {
         slide(pickUp(*this, Tool::Magnifier), {400, 250});
         up({400, 250});
         const double start = time();
-        waitUntil([this] { return santasAnimation() != "Idle_EB"; });
-        EXPECT_NEAR(time() - start, 7, 1 + kSlack);
+        waitUntil(stirs);
+        EXPECT_GT(time(), start + 6 - kMargin) << "he stirred too soon";
+        EXPECT_LT(time(), start + 8 + kMargin) << "he stirred too late";
     }
 }
 

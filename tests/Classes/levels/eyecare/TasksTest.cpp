@@ -357,16 +357,8 @@ TEST_F(EyeCare, EachEyeInTurnHasOneRightLensWrongOnesBlurTheChartAndTheSpentIcon
 TEST_F(EyeCare, AfterAWrongLensTheTrayGivesNoLensForAThirdOfASecond) {
     open(*this, Tool::VisionTest);
     int lens = 1;
-    const auto putAWrongLens = [&] {
-        while (tryLens(*this, lens)) ++lens;  // a right one moves on to the other eye
-        ++lens;
-        return lastHeard("Number Check Glasses put.mp3");
-    };
-    const double put = putAWrongLens();
-    waitForInput(*this);
-    EXPECT_NEAR(time() - put, 0.3, kSlack);
-
-    const double putAgain = putAWrongLens();
+    while (tryLens(*this, lens)) ++lens;  // a right one moves on to the other eye
+    const double put = lastHeard("Number Check Glasses put.mp3");
     const std::string other = testLens(lens % 6 + 1);
     const Vec2 home = centreOf(other);
     const auto takes = [&] {
@@ -375,7 +367,7 @@ TEST_F(EyeCare, AfterAWrongLensTheTrayGivesNoLensForAThirdOfASecond) {
         up(home);
         return taken;
     };
-    expectFrom(putAgain + 0.3, takes, "the tray gives a lens");
+    expectFrom(put + 0.3, takes, "the tray gives a lens");
 }
 
 TEST_F(EyeCare, TheVisionTestStartsAgainFromTheFirstEye) {

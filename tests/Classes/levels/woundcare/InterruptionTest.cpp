@@ -69,7 +69,12 @@ TEST_F(WoundCare, NextWhileTheFinaleIsStillUnfoldingGivesAClearStudio) {
 TEST_P(WoundCareTask, CountsOnceWhenTheBackKeyRacesItsClosing) {
     const Task task = GetParam();
     const double closesAfter = task == Task::Bandages || task == Task::Swab ? 0.35 : 1;
-    for (const double offset : {-0.2, 0.1}) {
+    // Well before the finished close-up closes by itself, and either side of that moment. The swab's cut ends
+    // in the bandage popup, which takes the back key only at its full size: a key once it has begun to shrink
+    // leaves the level, so there no press comes after.
+    std::vector offsets{-0.2, -kMargin, kMargin};
+    if (task == Task::Swab) offsets.pop_back();
+    for (const double offset : offsets) {
         events.clear();
         for (int treated = 0; woundsLeft(*this, task).size() > 1; ++treated) {
             ASSERT_LT(treated, 3) << "a treated wound is still left";
@@ -77,9 +82,7 @@ TEST_P(WoundCareTask, CountsOnceWhenTheBackKeyRacesItsClosing) {
         }
         openWound(*this, task);
         treatOpenWound(*this, task);
-        // The swab's cut ends in the bandage popup, which takes the back key only at its full size: a key
-        // once it has begun to shrink leaves the level, so the late press comes just before.
-        wait(closesAfter + (task == Task::Swab && offset > 0 ? -2 * kFrame : offset));
+        wait(closesAfter + offset);
         pressBack();
         wait(3.1);
         EXPECT_EQ(tasksCounted(), 1) << offset;
