@@ -296,20 +296,26 @@ TEST_F(Choosing, EveryButtonAnswersWithOneTap) {
         const char* button;
         std::function<void()> press;
     };
+    // After a close button the bar sleeps a moment, and the stickers' move taps until it answers; after a
+    // pick it is awake as soon as the popup has gone, so there one tap must do.
     const auto stickers = [&] { openStickers(*this); };
+    const auto tapBar = [&](BarButton button) {
+        tap(placeOf(*this, button));
+        if (button == BarButton::Tools && seesToolPopup(*this)) waitForPopupToSettle(*this);
+    };
     const std::array steps{
         Step{"a pen", [&] { choosePen(*this, Pen::Highlighter); }},
         Step{"a colour", [&] { chooseColour(*this, 3); }},
-        Step{"the tools", [&] { openTools(*this); }},
+        Step{"the tools", [&] { tapBar(BarButton::Tools); }},
         Step{"the rainbow pen", [&] { choosePen(*this, Pen::Rainbow); }},
         Step{"its colour", [&] { chooseColour(*this, 1); }},
-        Step{"the tools again", [&] { openTools(*this); }},
+        Step{"the tools again", [&] { tapBar(BarButton::Tools); }},
         Step{"their close button", [&] { closeStudioPopup(*this); }},
         Step{"the stickers", stickers},
         Step{"their close button", [&] { closeStudioPopup(*this); }},
         Step{"the stickers again", stickers},
         Step{"a sticker", [&] { pickCell(*this, 2); }},
-        Step{"the eraser", [&] { chooseEraser(*this); }},
+        Step{"the eraser", [&] { tapBar(BarButton::Eraser); }},
         Step{"the menu", [&] { tap("menu.png"); }},
     };
     for (const auto& [button, press] : steps) {

@@ -262,6 +262,7 @@ TEST_F(Painting, NothingIsPaintedUnderAPopupOrOnceThePaintingIsOver) {
         waitForStudio(*this);
         chooseBrush(*this, Pen::Pencil, 7);
         lineAcross(700);
+        ASSERT_EQ(pixelAt({350, 700}), kSky) << "the line for next to keep was not painted";
     };
     const std::array cases{
         Case{"the sticker", [] {}},

@@ -433,15 +433,14 @@ TEST_P(WoundCareReaction,
 }
 
 TEST_F(WoundCare, SantaIdlesSadWhileTasksAreLeftAndCheerfulOnceAllAreDone) {
-    const auto mood = [this] { return santasAnimation(); };
     for (int second = 0; second < 5; ++second) {
-        ASSERT_THAT(mood(), HasSubstr("Sad"));
+        ASSERT_THAT(santasAnimation(), HasSubstr("Sad"));
         wait(1);
     }
     finishWoundCare(*this);
     for (int second = 0; second < 20; ++second) {
         wait(1);
-        ASSERT_THAT(mood(), Not(HasSubstr("Sad")));
+        ASSERT_THAT(santasAnimation(), Not(HasSubstr("Sad")));
     }
 }
 
