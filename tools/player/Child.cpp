@@ -11,6 +11,7 @@ constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 constexpr float kPointsPerFrame = 20;
 constexpr std::string_view kFade = "QVTransitionRoundFade.png";
 constexpr std::string_view kPlayButton = "MainScreen_play.png";
+constexpr std::string_view kLanguagePopup = "PopUp_Box.png";
 
 bool canBeSeen(const Sight& sight) {
     return sight.isShown && sight.opacity > 0 && !sight.box.clippedTo(kWindow).isEmpty();
@@ -87,6 +88,17 @@ std::vector<std::string> Child::soundsPlaying() const {
     std::vector<std::string> files;
     for (const Playback& effect : audio().effects()) files.push_back(effect.file);
     return files;
+}
+
+void Child::openLanguagePopup(std::string_view button) {
+    try {
+        waitUntil([&] {
+            if (sees(button)) tap(button);
+            return sees(kLanguagePopup);
+        });
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("the language popup does not open: " + std::string(error.what()));
+    }
 }
 
 void Child::goToLevelSelect() {

@@ -43,6 +43,10 @@ public:
     std::vector<std::string> screensOpened() const;  // as reported to analytics
     std::vector<std::string> soundsPlaying() const;
 
+    // Taps home's or level select's language button until the popup opens: a home entered without a fade is
+    // deaf for a moment.
+    void openLanguagePopup(std::string_view button);
+
     // By touches, from launch, home or level select. Each returns as soon as its fade has ended.
     void goToLevelSelect();
     void openLevel(Card card);

@@ -62,14 +62,12 @@ TEST(LanguagePick, OutlastsARestartAndOverridesTheDevice) {
     const replay::Options germanDevice{.data = data.path(), .language = "de"};
     {
         Child child(germanDevice);
-        child.wait(2.3);
-        EXPECT_TRUE(child.sees("German.png"));
-        child.tap(kHomeButton);
+        child.waitToSee("German.png");
+        child.openLanguagePopup(kHomeButton);
         child.tap("Language_1.png");
     }
     Child child(germanDevice);
-    child.wait(2.3);
-    EXPECT_TRUE(child.sees("French.png"));
+    child.waitToSee("French.png");
 }
 
 TEST_F(LanguagePopup, TwoQuickChoicesOnLevelSelectLeadHomeOnceInTheLastLanguage) {

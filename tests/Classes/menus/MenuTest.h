@@ -17,14 +17,6 @@ protected:
         return lastHeard(kHome);
     }
 
-    // Taps a language button until the popup opens: a home entered without a fade is deaf for a moment.
-    void openLanguagePopup(std::string_view button) {
-        EXPECT_NO_THROW(waitUntil([&] {
-            if (sees(button)) tap(button);
-            return sees(kPopup);
-        })) << "the language popup does not open";
-    }
-
     // Until everything on the home screen has arrived and takes taps.
     void settleAtHome() {
         wait(4.3);

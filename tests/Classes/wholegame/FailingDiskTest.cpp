@@ -18,6 +18,7 @@ class FailingDisk : public Test {
 protected:
     static constexpr std::string_view kFrench = "Language_1.png";
     static constexpr std::string_view kGerman = "Language_2.png";
+    static constexpr std::string_view kShare = "MainScreen_share.png";
 
     FailingDisk() {
         launch(data.path());
@@ -27,23 +28,30 @@ protected:
 
     void launch(const std::filesystem::path& folder) {
         child.emplace(replay::Options{.data = folder});
-        child->wait(2.3);
+        child->waitToSee("MainScreen_bg.png");
     }
 
+    // Returns as the new home comes, deaf for a moment.
     void choose(std::string_view language) {
-        child->tap("MainScreen_multi.png");
+        child->openLanguagePopup("MainScreen_multi.png");
         child->tap(language);
-        child->wait(2.3);
+        EXPECT_NO_THROW(child->waitUntil([this] { return !child->sees("PopUp_Box.png"); }))
+            << "the language popup stays";
     }
 
+    // Home hides its buttons for the picture; the child taps until it does, and waits for them to come back.
     void share() {
-        child->tap("MainScreen_share.png");
-        child->wait(3.3);
+        EXPECT_NO_THROW(child->waitUntil([this] {
+            if (!child->sees(kShare)) return false;
+            child->tap(kShare);
+            return !child->sees(kShare);
+        })) << "the share button does not answer";
+        child->waitToSee(kShare);
     }
 
     void expectAllAsItWasAndWorkingAgain() {
         launch(data.path());
-        EXPECT_TRUE(child->sees("French.png"));
+        child->waitToSee("French.png");
         EXPECT_EQ(engine::readFile(picture), "the old picture");
 
         choose(kGerman);
@@ -52,12 +60,12 @@ protected:
         std::string error;
         EXPECT_TRUE(engine::decodePng(engine::readFile(picture).value(), error)) << error;
         launch(data.path());
-        EXPECT_TRUE(child->sees("German.png"));
+        child->waitToSee("German.png");
     }
 
     void expectPlayGoesOnWithoutSaving() {
         choose(kGerman);
-        EXPECT_TRUE(child->sees("German.png"));
+        child->waitToSee("German.png");
         share();
         EXPECT_THAT(child->hostCalls(), Not(Contains("SaveImageAndroidJNI")));
         for (const char* file : {"settings.json", "Image_Save.png"})
