@@ -106,10 +106,18 @@ TEST_F(Checkup, BackKeyJustBeforeTheFinaleLetsNoTaskStartUnderIt) {
 TEST_F(Checkup, BackKeyWhileTheChecklistOpensLeavesItInCharge) {
     tap("Checklist_Thumb.png");
     pressBack();
-    wait(3.1);
-    down(inWindow({65, 670}));
-    EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
-    pressBack();
+    events.clear();
+    // The child keeps reaching for a tool and pressing the key: the checklist covers the panel until the key,
+    // once it listens again, shuts it.
+    const Vec2 tool = inWindow({65, 670});
+    waitUntil([&] {
+        down(tool);
+        const bool isPicked = sees(inHand(Tool::Thermometer));
+        up(tool);
+        if (isPicked) ADD_FAILURE() << "a tool was picked up through the checklist";
+        pressBack();
+        return isPicked || timesHeard("pop up close.mp3") > 0;
+    });
     wait(1.5);
     EXPECT_EQ(topmostAt(centreOf(iconOf(Tool::Thermometer))), iconOf(Tool::Thermometer));
     EXPECT_FALSE(sees(kChecklist));
