@@ -13,33 +13,17 @@ protected:
 
     void TearDown() override { EXPECT_THAT(engine::resources().badNames(), testing::IsEmpty()); }
 
-    // When a sound, a tune, a host call or a screen was last heard of.
-    double lastHeard(std::string_view name) const {
-        for (auto event = events.rbegin(); event != events.rend(); ++event) {
-            if (isAbout(*event, name)) return event->time;
-        }
-        throw std::runtime_error(std::string(name) + " has not been heard of");
-    }
-
-    // When the first of these was first heard of, from `since` on.
-    double firstHeard(std::initializer_list<std::string_view> names, double since = 0) const {
-        for (const replay::Event& event : events) {
-            if (event.time >= since &&
-                std::ranges::any_of(names, [&](auto name) { return isAbout(event, name); }))
-                return event.time;
-        }
-        throw std::runtime_error(engine::formatted("%s was not heard of from %.2f s on",
-                                                   std::string(*names.begin()).c_str(), since));
-    }
-    double firstHeard(std::string_view name, double since = 0) const { return firstHeard({name}, since); }
-
-    long timesHeard(std::string_view sound) const { return std::ranges::count(soundsPlayed(), sound); }
-
     // Either side of a moment that a test pins: three frames, clear of the frame it falls in, and near
     // enough to tell it from a moment a tenth of a second earlier or later.
     static constexpr double kMargin = 3 * kFrame;
 
-    void waitTill(double moment) { wait(moment - time()); }
+    // A moment already past by more than a frame is a fault of the test, which would check too late.
+    void waitTill(double moment, std::source_location where = std::source_location::current()) {
+        if (time() > moment + kFrame)
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                << "waiting till " << moment << " s, which passed at " << time() << " s";
+        wait(moment - time());
+    }
 
     // Not yet, now: `before` runs just before `moment`, and `after` just after it.
     void eitherSideOf(double moment, const std::function<void()>& before, const std::function<void()>& after,
@@ -134,12 +118,6 @@ protected:
     }
 
 private:
-    static bool isAbout(const replay::Event& event, std::string_view name) {
-        using Kind = replay::Event::Kind;
-        return (event.kind == Kind::Effect || event.kind == Kind::Music || event.kind == Kind::Host) &&
-               (event.subject == name || event.argument == name);
-    }
-
     static engine::Bone& faceBone() {
         engine::Bone* face = patient().findBone("Face_Devloper");
         if (!face) throw std::runtime_error("Santa has no face bone");

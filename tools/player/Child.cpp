@@ -53,6 +53,15 @@ std::vector<std::string> Child::textsInSight() {
     return texts;
 }
 
+void Child::waitUntil(std::string_view what, const std::function<bool()>& condition, double limit) {
+    const double start = time();
+    for (const double end = start + limit; !condition(); frame()) {
+        if (time() > end)
+            throw std::runtime_error(formatted("gave up waiting for %s from %.2f s to %.2f s",
+                                               std::string(what).c_str(), start, time()));
+    }
+}
+
 void Child::waitUntil(const std::function<bool()>& condition, double limit) {
     for (const double end = time() + limit; !condition(); frame()) {
         if (time() > end) throw std::runtime_error(formatted("gave up waiting at %.2f s", time()));
@@ -60,8 +69,8 @@ void Child::waitUntil(const std::function<bool()>& condition, double limit) {
 }
 
 void Child::waitToSee(std::string_view name, double limit) {
-    for (const double end = time() + limit; !sees(name) && time() < end;) wait(0.1);
-    look(name);
+    waitUntil(
+        std::string(name) + " to come into sight", [&] { return sees(name); }, limit);
 }
 
 void Child::slide(Vec2 from, Vec2 to, int finger) {
@@ -90,20 +99,46 @@ std::vector<std::string> Child::soundsPlaying() const {
     return files;
 }
 
-void Child::openLanguagePopup(std::string_view button) {
-    try {
-        waitUntil([&] {
-            if (sees(button)) tap(button);
-            return sees(kLanguagePopup);
-        });
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error("the language popup does not open: " + std::string(error.what()));
+namespace {
+
+bool isAbout(const replay::Event& event, std::string_view name) {
+    return event.kind != replay::Event::Kind::Missing && (event.subject == name || event.argument == name);
+}
+
+}  // namespace
+
+long Child::timesHeard(std::string_view name) const {
+    return std::ranges::count_if(events, [&](const replay::Event& event) { return isAbout(event, name); });
+}
+
+double Child::lastHeard(std::string_view name) const {
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (isAbout(*event, name)) return event->time;
     }
+    throw std::runtime_error(std::string(name) + " has not been heard of");
+}
+
+double Child::firstHeard(std::initializer_list<std::string_view> names, double since) const {
+    for (const replay::Event& event : events) {
+        if (event.time >= since &&
+            std::ranges::any_of(names, [&](auto name) { return isAbout(event, name); }))
+            return event.time;
+    }
+    std::string all;
+    for (const std::string_view name : names) all += (all.empty() ? "" : " or ") + std::string(name);
+    throw std::runtime_error(formatted("none of %s was heard of from %.2f s on", all.c_str(), since));
+}
+
+void Child::openLanguagePopup(std::string_view button) {
+    waitUntil("the language popup to open at a tap on " + std::string(button), [&] {
+        if (sees(button)) tap(button);
+        return sees(kLanguagePopup);
+    });
 }
 
 void Child::goToLevelSelect() {
     // Home may be deaf for a moment after a switch or a share, so the child keeps pressing.
-    waitUntil([this] {
+    waitUntil("level select to open at a tap on home's play button", [this] {
         if (sees(kPlayButton)) tap(kPlayButton);
         return isAtLevelSelect();
     });
@@ -111,9 +146,10 @@ void Child::goToLevelSelect() {
 
 void Child::openLevel(Card card) {
     goToLevelSelect();
-    tap(formatted("Level%d.png", static_cast<int>(card)));
-    waitToSee(kFade);
-    waitUntil([this] { return !sees(kFade); });
+    const std::string image = formatted("Level%d.png", static_cast<int>(card));
+    tap(image);
+    waitUntil("the fade into a level at a tap on " + image, [this] { return sees(kFade); });
+    waitUntil("the fade into the level to end", [this] { return !sees(kFade); });
 }
 
 bool Child::isAtLevelSelect() {

@@ -24,7 +24,8 @@ public:
     std::string topmostAt(engine::Vec2 point);     // the name of what is drawn last there; empty if nothing
     std::vector<std::string> textsInSight();
 
-    // Runs frames until the condition holds.
+    // Runs frames until the condition holds. If it never does, the failure says what was awaited.
+    void waitUntil(std::string_view what, const std::function<bool()>& condition, double limit = 20);
     void waitUntil(const std::function<bool()>& condition, double limit = 20);
     void waitToSee(std::string_view name, double limit = 20);
 
@@ -42,6 +43,14 @@ public:
     std::vector<std::string> missingFiles() const { return subjectsOf(events, replay::Event::Kind::Missing); }
     std::vector<std::string> screensOpened() const;  // as reported to analytics
     std::vector<std::string> soundsPlaying() const;
+
+    // Of the sounds, tunes, host calls, screens and log lines: how often one was heard of, and when it was
+    // last; which throws if it was not.
+    long timesHeard(std::string_view name) const;
+    double lastHeard(std::string_view name) const;
+    // When the first of these was first heard of, from `since` on; throws naming them all if none was.
+    double firstHeard(std::initializer_list<std::string_view> names, double since = 0) const;
+    double firstHeard(std::string_view name, double since = 0) const { return firstHeard({name}, since); }
 
     // Taps home's or level select's language button until the popup opens: a home entered without a fade is
     // deaf for a moment.

@@ -18,16 +18,12 @@ constexpr double kPatience = 5;
 // Until the condition holds, frame by frame; if it never does, the failure says what was awaited.
 void waitFor(Child& child, std::string_view what, const std::function<bool()>& condition,
              double limit = kPatience) {
-    try {
-        child.waitUntil(condition, limit);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(std::string(what) + ": " + error.what());
-    }
+    child.waitUntil(what, condition, limit);
 }
 
 // Each tap of a studio button that answers clicks.
 long clicks(const Child& child) {
-    return std::ranges::count(child.soundsPlayed(), "Tap Button.mp3");
+    return child.timesHeard("Tap Button.mp3");
 }
 
 // Of the pictures with one of these names, in drawing order.

@@ -24,19 +24,13 @@ void waitUntilStill(Child& child, const std::string& image) {
         last = placeOf(child, image);
 }
 
-// A sound or log line, since the events were that many.
-bool hasHappenedSince(const Child& child, std::ptrdiff_t before, std::string_view what) {
-    return std::any_of(child.events.begin() + before, child.events.end(),
-                       [&](const replay::Event& event) { return event.subject == what; });
-}
-
 // Moves finger 0 towards a point until the game reacts with the given sound or log line, then lifts it.
 void dragUntil(Child& child, Vec2 finger, Vec2 to, std::string_view reaction) {
-    const auto before = std::ssize(child.events);
-    child.waitUntil([&] {
+    const long before = child.timesHeard(reaction);
+    child.waitUntil(reaction, [&] {
         finger = lerp(finger, to, kPointsPerFrame / std::max(kPointsPerFrame, (to - finger).length()));
         child.move(finger);
-        return hasHappenedSince(child, before, reaction);
+        return child.timesHeard(reaction) > before;
     });
     child.up(finger);
 }
@@ -116,9 +110,9 @@ void waitOutTheFinale(Child& child, int design) {
     child.waitToSee("next.png");
     const Vec2 thumb = child.centreOf(thumbOf(child, design));
     for (const double end = child.time() + 10;;) {
-        const auto before = std::ssize(child.events);
+        const long before = child.timesHeard("Tap Button.mp3");
         child.tap(thumb);
-        if (hasHappenedSince(child, before, "Tap Button.mp3")) return;
+        if (child.timesHeard("Tap Button.mp3") > before) return;
         if (child.time() > end) throw std::runtime_error("touches never came back after the finale");
     }
 }
