@@ -12,7 +12,7 @@ namespace {
 constexpr double kFinaleSeconds = 8;
 
 bool isInStudio(Child& child) {
-    return std::ranges::count(child.tree(), "paint_bottombackBtn.png", &replay::Sight::name) > 0;
+    return std::ranges::count(child.tree(), kStudioBar, &replay::Sight::name) > 0;
 }
 
 // The rows of the checklist count from 1.
@@ -125,7 +125,7 @@ bool carryOn(Child& child) {
 }
 
 void returnToLevelSelect(Child& child) {
-    if (child.sees("paint_bottombackBtn.png")) chooseBrush(child, Pen::Chalk);
+    if (child.sees(kStudioBar)) chooseBrush(child, Pen::Chalk);
     if (isInStudio(child)) leaveStudio(child);
     if (child.sees("PopUp_Close.png")) child.tap("PopUp_Close.png");
     child.goToLevelSelect();

@@ -38,12 +38,12 @@ Starts inMenus() {
     });
     add("FadeIntoLevel", [](Toddler& child) {
         child.tap(engine::formatted("Level%d.png", 1 + child.below(4)));
-        child.waitToSee("QVTransitionRoundFade.png");
+        child.waitToSee(kFade);
     });
     add("FadeOutOfLevel", [](Toddler& child) {
         child.openLevel(child.oneOf(kAllCards));
         child.tap("menu.png");
-        child.waitToSee("QVTransitionRoundFade.png");
+        child.waitToSee(kFade);
     });
     return starts;
 }

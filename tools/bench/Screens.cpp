@@ -126,7 +126,7 @@ std::vector<Case> screenCases() {
     for (const Card card : kAllCards) {
         cases.push_back(
             screenCase(nameOf(card), "menu.png", [=](Child& child) { return level(child, card); }));
-        cases.push_back(screenCase("studio-" + nameOf(card), "paint_bottombackBtn.png",
+        cases.push_back(screenCase("studio-" + nameOf(card), std::string(kStudioBar),
                                    [=](Child& child) { return paintedStudio(child, card); }));
     }
     std::ranges::sort(cases, {}, &Case::name);

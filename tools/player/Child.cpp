@@ -9,7 +9,6 @@ namespace {
 
 constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 constexpr float kPointsPerFrame = 20;
-constexpr std::string_view kFade = "QVTransitionRoundFade.png";
 constexpr std::string_view kPlayButton = "MainScreen_play.png";
 constexpr std::string_view kLanguagePopup = "PopUp_Box.png";
 

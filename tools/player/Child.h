@@ -4,6 +4,10 @@
 
 #include "tools/replay/Player.h"
 
+// The round fade over every change of screen, and the bar of the studio, which is there while it paints.
+inline constexpr std::string_view kFade = "QVTransitionRoundFade.png";
+inline constexpr std::string_view kStudioBar = "paint_bottombackBtn.png";
+
 enum class Card { WoundCare = 1, Checkup, EyeCare, Xray };
 
 // How a failing test names a card.

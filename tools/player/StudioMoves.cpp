@@ -9,8 +9,6 @@ constexpr std::string_view kToolBoard = "psint_Pencil-popup.png";
 constexpr std::string_view kStickerBoard = "paint_stickerPopup.png";
 constexpr std::string_view kCell = "paint_xommonThumb.png";
 
-constexpr std::string_view kFade = "QVTransitionRoundFade.png";
-
 // How long the child keeps trying a button that does not answer, or waits for what she has set moving. Far
 // longer than the studio ever stays deaf.
 constexpr double kPatience = 5;
@@ -101,7 +99,7 @@ void waitForPopupToGo(Child& child) {
 }
 
 Vec2 placeOf(Child& child, BarButton button) {
-    return nthInSight(child, {"paint_bottombackBtn.png"}, static_cast<int>(button));
+    return nthInSight(child, {kStudioBar}, static_cast<int>(button));
 }
 
 Vec2 placeOf(Child& child, Pen pen) {
@@ -157,7 +155,7 @@ void paintLine(Child& child, Vec2 from, Vec2 to) {
     waitFor(child, "the paint did not answer", [&] {
         child.down(from);
         child.move(to);
-        const bool isPainting = !child.sees("paint_bottombackBtn.png");
+        const bool isPainting = !child.sees(kStudioBar);
         child.up(to);
         return isPainting;
     });

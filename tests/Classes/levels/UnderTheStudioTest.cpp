@@ -8,8 +8,6 @@ using namespace testing;
 
 namespace {
 
-constexpr std::string_view kStudio = "paint_bottombackBtn.png";
-
 // A level, with its own buttons and a tool of its panel, by the pictures that show them before the studio
 // covers them.
 struct Row {
@@ -54,18 +52,18 @@ TEST_P(UnderTheStudio, TheLevelAnswersNoTapOnItsButtonsOrToolsAndNoBackKeyWhichO
     for (const std::string_view place : GetParam().places) places.emplace_back(place, centreOf(place));
 
     tap("next.png");
-    waitUntil([&] { return sees(kStudio); }, 3);
+    waitUntil([&] { return sees(kStudioBar); }, 3);
     const std::set<std::string> shown = everythingInSight();
     events.clear();
     const double giveUp = time() + 10;
-    for (std::size_t press = 0; sees(kStudio) && time() < giveUp; ++press) {
+    for (std::size_t press = 0; sees(kStudioBar) && time() < giveUp; ++press) {
         const auto& [place, point] = places[press % places.size()];
         tap(point);
         ASSERT_THAT(soundsPlayed(), IsEmpty()) << "the level answered a tap on " << place;
         pressBack();
         ASSERT_THAT(screensOpened(), IsEmpty()) << "the level heard the back key";
     }
-    EXPECT_FALSE(sees(kStudio)) << "the studio did not hear the back key";
+    EXPECT_FALSE(sees(kStudioBar)) << "the studio did not hear the back key";
 
     std::vector<std::string> opened;
     std::ranges::set_difference(everythingInSight(), shown, std::back_inserter(opened));

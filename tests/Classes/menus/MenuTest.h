@@ -4,7 +4,6 @@
 
 inline const std::string kHome = "Lumbergrin : Mainscreen";
 inline const std::string kLevelSelect = "Pellinwick : LevelScreen";
-inline constexpr std::string_view kFade = "QVTransitionRoundFade.png";
 inline constexpr std::string_view kPopup = "PopUp_Box.png";
 
 class MenuTest : public GameTest {

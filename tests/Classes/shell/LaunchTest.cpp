@@ -17,7 +17,7 @@ TEST_F(Launch, TellsTheHostItsLanguageAndShowsTheSplashForAMoment) {
     pressBack();
     expectFrom(
         0.2, [this] { return !sees("Default.png"); }, "the splash has gone");
-    EXPECT_FALSE(sees("QVTransitionRoundFade.png"));
+    EXPECT_FALSE(sees(kFade));
     EXPECT_THAT(screensOpened(), ElementsAre("Lumbergrin : Mainscreen"));
 }
 

@@ -61,7 +61,7 @@ protected:
 TEST_F(StudioEntry,
        TheBarComesFirstWithItsSoundAndTheToolsASecondLaterWithTheirLinesAndNothingAnswersBefore) {
     eitherSideOf(
-        builtAt + 0.25, [&] { EXPECT_FALSE(sees("paint_bottombackBtn.png")); },
+        builtAt + 0.25, [&] { EXPECT_FALSE(sees(kStudioBar)); },
         [&] {
             EXPECT_THAT(soundsPlaying(), ElementsAre("Tool Entry & Exit 1.mp3"));
             EXPECT_THAT(logLines(), ElementsAre("Goto Paint View"));
@@ -105,11 +105,11 @@ TEST_F(StudioEntry, TheBackKeyWakesASecondAfterTheStudioIsLaid) {
         builtAt + 1,
         [&] {
             pressBack();
-            EXPECT_TRUE(sees("paint_bottombackBtn.png")) << "the back key was heard before it woke";
+            EXPECT_TRUE(sees(kStudioBar)) << "the back key was heard before it woke";
         },
         [&] {
             pressBack();
-            EXPECT_FALSE(sees("paint_bottombackBtn.png")) << "the back key was still asleep";
+            EXPECT_FALSE(sees(kStudioBar)) << "the back key was still asleep";
         });
 }
 
@@ -360,9 +360,10 @@ TEST_F(Choosing, AStrokeHidesTheButtonsAndRepeatsItsSoundUntilTheFingerLiftsWhic
          {Case{"Color Pencil.mp3", 2.85, 3}, Case{"Eraser_Sfx.mp3", 0.7, 4}}) {
         const auto buttonsInSight = [&] {
             return std::ranges::count_if(
-                std::array{"paint_bottombackBtn.png", "Paint_ChalkThumb1.png", "paint_stickerThumb1.png",
-                           "paint_bottomthumb3.png", "menu.png", "next.png"},
-                [&](const char* image) { return sees(image); });
+                std::array<std::string_view, 6>{kStudioBar, "Paint_ChalkThumb1.png",
+                                                "paint_stickerThumb1.png", "paint_bottomthumb3.png",
+                                                "menu.png", "next.png"},
+                [&](std::string_view image) { return sees(image); });
         };
         events.clear();
         down({300, 500});

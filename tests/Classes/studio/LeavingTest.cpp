@@ -9,8 +9,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr std::string_view kFade = "QVTransitionRoundFade.png";
-
 class LeavingTheStudio : public StudioTest {
 protected:
     LeavingTheStudio() { waitForStudio(*this); }
@@ -48,7 +46,7 @@ TEST_F(LeavingTheStudio, NextTradesTheBarForTheShareButtonAndFadesOutHalfASecond
     tap("next.png");
     EXPECT_EQ(look("next.png").opacity, 140);
     EXPECT_EQ(topmostAt(share), "share.png");
-    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+    EXPECT_FALSE(sees(kStudioBar));
     expectFrom(
         next + 0.5, [&] { return !sees("next.png"); }, "the next button gone");
 
@@ -110,7 +108,7 @@ TEST_F(LeavingTheStudio, ASecondFingerCannotPressTheHiddenButtons) {
     }
     up({310, 500});
     wait(2);
-    EXPECT_TRUE(sees("paint_bottombackBtn.png"));
+    EXPECT_TRUE(sees(kStudioBar));
 }
 
 TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeavesInAQuickerFadeEachThreeSecondsApart) {
@@ -118,8 +116,7 @@ TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeavesInAQuick
     const auto tooEarly = [&](bool isInPaintView) {
         return [&, isInPaintView] {
             pressBack();
-            EXPECT_EQ(sees("paint_bottombackBtn.png"), isInPaintView)
-                << "the back key was heard before 3 s were up";
+            EXPECT_EQ(sees(kStudioBar), isInPaintView) << "the back key was heard before 3 s were up";
             EXPECT_FALSE(sees(kFade)) << "the back key was heard before 3 s were up";
         };
     };
@@ -140,15 +137,14 @@ TEST_F(LeavingTheStudio, BackClosesThePopupThenEndsThePaintingThenLeavesInAQuick
 
     const double ended = time();
     pressBack();
-    EXPECT_FALSE(sees("paint_bottombackBtn.png"))
-        << "the back key was still deaf 3 s after it closed a popup";
+    EXPECT_FALSE(sees(kStudioBar)) << "the back key was still deaf 3 s after it closed a popup";
     double leaving = 0;
     eitherSideOf(ended + 3, tooEarly(false), [&] {
         events.clear();
         tap("menu.png");
         drag({100, 500}, {200, 500});
         EXPECT_THAT(soundsPlayed(), IsEmpty());
-        EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+        EXPECT_FALSE(sees(kStudioBar));
         EXPECT_FALSE(sees("Paint_PencilThumb1.png"));
         EXPECT_EQ(topmostAt(centreOf("paint_bottomthumb3.png")), "paint_bottomthumb3.png");
         leaving = time();

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kOld = "Default.png";
 constexpr std::string_view kNew = "BG.png";
-constexpr std::string_view kCurtain = "QVTransitionRoundFade.png";
 
 // A screen that writes all that reaches it to the log.
 class Room : public Screen {
@@ -62,12 +61,12 @@ protected:
     // Whether the window's four corners fall in the see-through hole of the curtain's picture.
     bool windowIsClear() {
         std::string error;
-        const std::optional<Image> picture = decodePng(resources().read(kCurtain).value_or(""), error);
+        const std::optional<Image> picture = decodePng(resources().read(kFade).value_or(""), error);
         if (!picture) {
-            ADD_FAILURE() << kCurtain << ": " << error;
+            ADD_FAILURE() << kFade << ": " << error;
             return false;
         }
-        const Rect curtain = look(kCurtain).box;
+        const Rect curtain = look(kFade).box;
         return std::ranges::all_of(
             std::array<Vec2, 4>{{{1, 1}, {767, 1}, {1, 1023}, {767, 1023}}}, [&](Vec2 corner) {
                 const Vec2 inPicture{(corner.x - curtain.left) / curtain.width() * kDesignSize.width,
@@ -96,11 +95,11 @@ TEST_F(Leaving, TheFadeSwapsTheScenesAtHalfTimeAndLeavesNothingBehind) {
     EXPECT_TRUE(sees(kOld) && !sees(kNew));
     frame();
     EXPECT_TRUE(sees(kNew) && !sees(kOld));
-    EXPECT_NEAR(look(kCurtain).box.width(), 768, 0.1);
+    EXPECT_NEAR(look(kFade).box.width(), 768, 0.1);
     wait(0.28);
-    EXPECT_TRUE(sees(kCurtain));
+    EXPECT_TRUE(sees(kFade));
     frame();
-    EXPECT_TRUE(sees(kNew) && !sees(kCurtain));
+    EXPECT_TRUE(sees(kNew) && !sees(kFade));
     EXPECT_EQ(Node::aliveCount(), nodes);
 }
 

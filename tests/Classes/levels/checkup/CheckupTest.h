@@ -12,7 +12,6 @@ inline constexpr const char* kHand = "Indication_Hand.png";
 inline constexpr const char* kRing = "RoundIndication.png";
 inline constexpr const char* kTick = "Checklist_thumbRight.png";
 inline constexpr const char* kChecklist = "CHECKLIST.png";
-inline constexpr const char* kStudio = "paint_bottombackBtn.png";
 inline constexpr const char* kFarewell = "You were a great friend to help me,Merry Christmas.mp3";
 inline constexpr double kGreetingSeconds = 8;
 

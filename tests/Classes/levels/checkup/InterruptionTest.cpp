@@ -80,7 +80,7 @@ TEST_F(Checkup, TheMenuButtonLeavesHalfASecondLaterThroughAFadeOfOne) {
     const double tapped = time();
     tap("menu.png");
     expectFrom(
-        tapped + 0.5, [this] { return sees("QVTransitionRoundFade.png"); }, "the fade");
+        tapped + 0.5, [this] { return sees(kFade); }, "the fade");
     expectFrom(
         tapped + 1.5, [this] { return isAtLevelSelect(); }, "at level select");
 }

@@ -189,10 +189,10 @@ TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeavesA
     eitherSideOf(
         shut + 3, [this] { pressBack(); },
         [this] {
-            EXPECT_FALSE(sees("QVTransitionRoundFade.png")) << "the key left too soon";
+            EXPECT_FALSE(sees(kFade)) << "the key left too soon";
             EXPECT_TRUE(isOnTop("menu.png"));
             pressBack();
-            EXPECT_TRUE(sees("QVTransitionRoundFade.png")) << "the key does not leave at once";
+            EXPECT_TRUE(sees(kFade)) << "the key does not leave at once";
         });
     waitUntil([this] { return isAtLevelSelect(); }, 3);
 }
@@ -216,11 +216,11 @@ TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
             EXPECT_TRUE(answers(centreOf("Close-Button.png"))) << "the checklist does not shut";
         });
     waitUntil([this] { return !sees(kChecklist); });
-    EXPECT_FALSE(sees(kStudio));
+    EXPECT_FALSE(sees(kStudioBar));
 
     tap(next);
     wait(2.5);
-    EXPECT_TRUE(sees(kStudio));
+    EXPECT_TRUE(sees(kStudioBar));
     EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
     EXPECT_THAT(topmostAt(placeOf("5Santa.json")), Not(AnyOf("5Santa.json", "Bad.png", "BG.png")))
         << "the studio is over the room";

@@ -5,7 +5,6 @@ namespace {
 
 constexpr std::string_view kThumb = "Checklist_Thumb.png";
 constexpr std::string_view kChecklist = "CHECKLIST.png";
-constexpr std::string_view kStudio = "paint_bottombackBtn.png";
 constexpr Vec2 kMenuButton{75, 962};
 constexpr Vec2 kNextButton{693, 968};
 
@@ -21,7 +20,7 @@ TEST_P(EyeCareTask, AsTheLastLeadsThroughTheFinaleIntoTheStudio) {
     EXPECT_EQ(ticks(), 4);
     tap(kNextButton);
     wait(1);
-    EXPECT_FALSE(sees(kStudio)) << "the unseen next button is not live yet";
+    EXPECT_FALSE(sees(kStudioBar)) << "the unseen next button is not live yet";
 
     events.clear();
     doTask(*this, GetParam());  // which the level still lets the child do
@@ -34,7 +33,7 @@ TEST_P(EyeCareTask, AsTheLastLeadsThroughTheFinaleIntoTheStudio) {
     watchFinale(*this);
     tap("next.png");
     wait(2.5);
-    EXPECT_TRUE(sees(kStudio));
+    EXPECT_TRUE(sees(kStudioBar));
     EXPECT_EQ(timesHeard("Panel Exit.mp3"), 1);
     EXPECT_FALSE(sees(kThumb));
     EXPECT_FALSE(sees("Phase4_Panel.png"));
@@ -269,7 +268,7 @@ TEST_F(EyeCare, NextDoesNotAnswerThroughACloseUp) {
         open(*this, tool);
         tap(kNextButton);
         wait(1.5);
-        ASSERT_FALSE(sees(kStudio));
+        ASSERT_FALSE(sees(kStudioBar));
         pressBack();
     }
 }
@@ -279,7 +278,7 @@ TEST_F(EyeCare, NextKeepsAChecklistThatIsAboutToOpenShut) {
     tap(kThumb);
     tap(kNextButton);
     wait(2.5);
-    EXPECT_TRUE(sees(kStudio));
+    EXPECT_TRUE(sees(kStudioBar));
     EXPECT_FALSE(sees(kChecklist));
 }
 

@@ -61,7 +61,7 @@ TEST_F(WoundCare, NextWhileTheFinaleIsStillUnfoldingGivesAClearStudio) {
     move({700, 300}, 1);
     tap(next);
     wait(2);
-    EXPECT_TRUE(sees("paint_bottombackBtn.png"));
+    EXPECT_TRUE(sees(kStudioBar));
     EXPECT_FALSE(sees("CHECKLIST.png"));
     EXPECT_FALSE(sees("P2_PanelToolWithoutshadow2.png"));
 }

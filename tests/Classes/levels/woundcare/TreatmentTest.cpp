@@ -22,7 +22,7 @@ TEST_P(WoundCareTask, AsTheLastOneAndNotBeforeLeadsThroughTheFinaleIntoTheStudio
     ASSERT_NE(hiddenNext, sights.end()) << "the next button is not on stage at all";
     tap(hiddenNext->box.centre());  // not there yet
     wait(1.2);
-    EXPECT_FALSE(sees("paint_bottombackBtn.png"));
+    EXPECT_FALSE(sees(kStudioBar));
 
     finishTask(*this, GetParam());
     wait(1);
@@ -38,7 +38,7 @@ TEST_P(WoundCareTask, AsTheLastOneAndNotBeforeLeadsThroughTheFinaleIntoTheStudio
     const float standingAt = look("5Santa.json").box.centre().x;
     tap("next.png");
     wait(1.2);
-    EXPECT_TRUE(sees("paint_bottombackBtn.png"));
+    EXPECT_TRUE(sees(kStudioBar));
     EXPECT_FALSE(sees("Panel.png"));
     EXPECT_FALSE(sees("Checklist_Thumb.png"));
     EXPECT_NEAR(look("5Santa.json").box.centre().x, standingAt - 75, 15);

@@ -11,7 +11,6 @@ constexpr auto kGreeting = "Ohhh i fell down badly and i got bruised,Can you hel
 constexpr auto kChoose = "I like colorful bandages,Choose one.mp3";
 constexpr auto kThanks = "I am feeling great,Thank you for your help.Ho Ho Ho.mp3";
 constexpr auto kHand = "Indication_Hand.png";
-constexpr auto kStudio = "paint_bottombackBtn.png";
 constexpr Vec2 kNextButton{693, 968};
 constexpr Vec2 kBesideTheBed{740, 800};
 constexpr Vec2 kBesideSanta{300, 650};
@@ -136,7 +135,7 @@ TEST_P(XrayOfEachBone, HasOneFinaleForTwoDesignsAndLeadsToTheStudio) {
     replaceTheFirstDesign();
     wait(0.6);  // a second finale would have locked the screen by now
     tap("next.png");
-    waitToSee(kStudio);
+    waitToSee(kStudioBar);
     EXPECT_THAT(soundsPlayed(), AllOf(Contains("Tape apply.mp3").Times(2), Contains(kThanks).Times(1)));
 }
 
@@ -187,7 +186,7 @@ TEST_F(Xray, NextOpensTheStudioAfterHalfASecondAsThePanelSlidesAwayAndFadesBothB
             for (const char* button : {"next.png", "menu.png"})
                 EXPECT_THAT(inSight(button), SizeIs(1)) << "only the studio's " << button;
         });
-    waitToSee(kStudio);
+    waitToSee(kStudioBar);
     EXPECT_THAT(soundsPlayed(), Contains("Panel Exit.mp3").Times(1));
 }
 
@@ -524,7 +523,7 @@ TEST_F(Xray, ABandageInHandDoesNotFollowIntoTheStudio) {
     move(kBesideTheBed, 1);
     tap(kNextButton);
     up(kBesideTheBed, 1);
-    waitToSee(kStudio);
+    waitToSee(kStudioBar);
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
 }
 
