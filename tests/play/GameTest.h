@@ -64,12 +64,9 @@ protected:
 
     // Santa on the level's bed, who is drawn after his shadow.
     static engine::Skeleton& patient() {
-        engine::Skeleton* last = nullptr;
-        engine::director().runningScene()->forEachInDrawingOrder([&](engine::Node& node) {
-            if (auto* skeleton = dynamic_cast<engine::Skeleton*>(&node)) last = skeleton;
-        });
-        if (!last) throw std::runtime_error("no patient is on stage");
-        return *last;
+        const auto skeletons = nodesOf<engine::Skeleton>();
+        if (skeletons.empty()) throw std::runtime_error("no patient is on stage");
+        return *skeletons.back();
     }
 
     // Where Santa looks: how far his eye pictures have moved, and where his face bone sits.

@@ -28,6 +28,16 @@ public:
     std::string topmostAt(engine::Vec2 point);     // the name of what is drawn last there; empty if nothing
     std::vector<std::string> textsInSight();
 
+    // The nodes of a kind on stage, hidden ones too, in drawing order.
+    template <class Kind>
+    static std::vector<Kind*> nodesOf() {
+        std::vector<Kind*> found;
+        engine::director().runningScene()->forEachInDrawingOrder([&](engine::Node& node) {
+            if (auto* match = dynamic_cast<Kind*>(&node)) found.push_back(match);
+        });
+        return found;
+    }
+
     // Runs frames until the condition holds. If it never does, the failure says what was awaited.
     void waitUntil(std::string_view what, const std::function<bool()>& condition, double limit = 20);
     void waitUntil(const std::function<bool()>& condition, double limit = 20);

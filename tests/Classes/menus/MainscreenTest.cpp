@@ -20,12 +20,11 @@ constexpr std::array kButtons{kPlay, kShare, kRadio, kSoundOn, kLanguage};
 
 class Home : public MenuTest {
 protected:
-    std::size_t notesInTheAir() const {
+    static std::size_t notesInTheAir() {
         std::size_t count = 0;
-        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-            const auto* particles = dynamic_cast<ParticleSystem*>(&node);
-            if (particles && particles->file() == "radiopartical.plist") count = particles->particleCount();
-        });
+        for (const ParticleSystem* particles : nodesOf<ParticleSystem>()) {
+            if (particles->file() == "radiopartical.plist") count = particles->particleCount();
+        }
         return count;
     }
 

@@ -43,10 +43,9 @@ protected:
     // Of every copy of the picture, in drawing order.
     static std::vector<Color> tintsOf(std::string_view image) {
         std::vector<Color> tints;
-        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->image() == image)
-                tints.push_back(sprite->tint());
-        });
+        for (const Sprite* sprite : nodesOf<Sprite>()) {
+            if (sprite->image() == image) tints.push_back(sprite->tint());
+        }
         return tints;
     }
 };

@@ -23,15 +23,6 @@ protected:
         wait(0.1);
     }
 
-    template <class Kind>
-    static std::vector<Kind*> nodesOf() {
-        std::vector<Kind*> found;
-        engine::director().runningScene()->forEachInDrawingOrder([&](engine::Node& node) {
-            if (auto* match = dynamic_cast<Kind*>(&node)) found.push_back(match);
-        });
-        return found;
-    }
-
     // Of the open close-up.
     static float barPercent() {
         for (const auto* bar : nodesOf<engine::ProgressBar>()) {

@@ -347,12 +347,11 @@ TEST_F(WoundCare, ANewWipeOwesNothingToTheLastStrokeOfTheOneBefore) {
 // How far a picture is turned on the screen, in degrees clockwise.
 float turnOnScreen(std::string_view image) {
     std::optional<float> turn;
-    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-        const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (!sprite || sprite->image() != image || !sprite->isShown()) return;
+    for (const Sprite* sprite : Child::nodesOf<Sprite>()) {
+        if (sprite->image() != image || !sprite->isShown()) continue;
         const Vec2 across = sprite->toWindow().xAxis;
         turn = std::atan2(-across.y, across.x) * 180 / std::numbers::pi_v<float>;
-    });
+    }
     if (!turn) throw std::runtime_error(std::string(image) + " is not on stage");
     return *turn;
 }
@@ -447,10 +446,8 @@ TEST_F(WoundCare, SantaIdlesSadWhileTasksAreLeftAndCheerfulOnceAllAreDone) {
 TEST_F(WoundCare, IdlingDoesNotPileUpAnimations) {
     wait(30);
     std::vector<std::size_t> waiting;
-    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-        if (auto* skeleton = dynamic_cast<Skeleton*>(&node))
-            waiting.push_back(skeleton->waitingOn(pellinwick::Patient::kTrack));
-    });
+    for (const Skeleton* skeleton : nodesOf<Skeleton>())
+        waiting.push_back(skeleton->waitingOn(pellinwick::Patient::kTrack));
     EXPECT_THAT(waiting, ElementsAre(Le(2), Le(2)));
 }
 

@@ -489,11 +489,7 @@ TEST_F(Xray, AfterTheFinaleNextCutsTheThanksAndSantaIdlesHappily) {
 TEST_F(Xray, BeforeTheFinaleSantaIdlesSadlyInPairsThatDoNotPileUp) {
     std::set<std::string> moods;
     for (const double end = time() + 30; time() < end; frame()) moods.insert(santasAnimation());
-    director().runningScene()->forEachInDrawingOrder([](Node& node) {
-        if (const auto* skeleton = dynamic_cast<Skeleton*>(&node)) {
-            EXPECT_LE(skeleton->waitingOn(1), 2u);
-        }
-    });
+    for (const Skeleton* skeleton : nodesOf<Skeleton>()) EXPECT_LE(skeleton->waitingOn(1), 2u);
     EXPECT_THAT(moods, UnorderedElementsAre("Sad", "Sad_EB", "Lookaround_Sad"));
 }
 
