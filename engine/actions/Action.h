@@ -16,6 +16,7 @@ public:
     virtual ~Action() = default;
 
     bool isRunning() const { return isRunning_; }
+    virtual bool isEndless() const { return false; }  // it or a part of it repeats forever
 
     void start(Node& target);
 

@@ -10,6 +10,8 @@ class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
 
+    bool isEndless() const override { return std::ranges::any_of(steps_, &Action::isEndless); }
+
 private:
     void onStart() override { current_ = 0; }
 
@@ -35,6 +37,8 @@ class Spawn final : public Action {
 public:
     explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {}
 
+    bool isEndless() const override { return std::ranges::any_of(parts_, &Action::isEndless); }
+
 private:
     void onStart() override {
         for (const auto& part : parts_) {
@@ -57,7 +61,11 @@ private:
 
 class Repeat final : public Action {
 public:
+    static constexpr std::uint64_t kForever = std::numeric_limits<std::uint64_t>::max();
+
     Repeat(ActionPtr action, std::uint64_t times) : action_(std::move(action)), times_(times) {}
+
+    bool isEndless() const override { return times_ == kForever || action_->isEndless(); }
 
 private:
     void onStart() override { passes_ = 0; }
@@ -98,7 +106,7 @@ ActionPtr repeat(ActionPtr action, std::uint32_t times) {
 }
 
 ActionPtr repeatForever(ActionPtr action) {
-    return std::make_unique<Repeat>(std::move(action), std::numeric_limits<std::uint64_t>::max());
+    return std::make_unique<Repeat>(std::move(action), Repeat::kForever);
 }
 
 }  // namespace engine

@@ -106,6 +106,11 @@ int Node::runningActions() const {
     return static_cast<int>(std::ranges::count_if(actions_, &Action::isRunning));
 }
 
+bool Node::runsEndlessly() const {
+    return std::ranges::any_of(
+        actions_, [](const ActionPtr& action) { return action->isRunning() && action->isEndless(); });
+}
+
 // Both walk a copy of the children, which the hooks may add to or remove.
 void Node::enterStage() {
     if (std::exchange(isOnStage_, true)) return;

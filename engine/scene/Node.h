@@ -81,6 +81,7 @@ public:
     void stopAllActions();
     int runningActions() const;
     bool isIdle() const { return runningActions() == 0; }
+    bool runsEndlessly() const;  // one of its running actions repeats forever
 
     template <std::derived_from<Node> T>
     void scheduleOnce(void (T::*method)(), float delay) {

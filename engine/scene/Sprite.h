@@ -18,6 +18,7 @@ public:
 
     // Mirrors the picture within its box; children stay as they are.
     void setFlippedX(bool isFlipped) { isFlippedX_ = isFlipped; }
+    bool isFlippedX() const { return isFlippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:

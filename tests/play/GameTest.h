@@ -5,13 +5,43 @@
 #include "engine/skeleton/Skeleton.h"
 #include "tests/support/EngineTest.h"
 #include "tools/player/Child.h"
+#include "tools/player/Sights.h"
 
 // A freshly launched game. Whatever a test does, no resource may turn out to be missing.
 class GameTest : public testing::Test, public Child {
 protected:
     explicit GameTest(replay::Options options = {}) : Child(std::move(options)) {}
 
-    void TearDown() override { EXPECT_THAT(engine::resources().badNames(), testing::IsEmpty()); }
+    void TearDown() override {
+        EXPECT_THAT(engine::resources().badNames(), testing::IsEmpty());
+        finishSightRecord();
+    }
+
+    // What rests in sight, once the screen has settled, is as the record of this moment says: the record
+    // beside the test, in sights/<suite>.<test>.txt. With PELLINWICK_WRITE_SIGHTS=1 the records are written
+    // anew instead, to be read and kept.
+    void expectInSight(const std::string& moment, const sights::Options& options = {},
+                       std::source_location where = std::source_location::current()) {
+        const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), moment);
+        std::vector<std::string> now;
+        try {
+            now = sights::settled(*this, options);
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << "at " << moment << ": " << error.what();
+            return;
+        }
+        sightsTaken_.emplace_back(moment, now);
+        if (isWritingSights()) return;
+        if (!sightsRecorded_) sightsRecorded_ = sights::read(sightRecordFile());
+        const auto recorded =
+            std::ranges::find(*sightsRecorded_, moment, &sights::Moments::value_type::first);
+        if (recorded == sightsRecorded_->end()) {
+            ADD_FAILURE() << sightRecordFile() << " has no record of " << moment << kHowToWriteSights;
+        } else if (recorded->second != now) {
+            ADD_FAILURE() << "what is in sight at " << moment << " has changed:\n"
+                          << sights::changes(recorded->second, now) << kHowToWriteSights;
+        }
+    }
 
     // Either side of a moment that a test pins: three frames, clear of the frame it falls in, and near
     // enough to tell it from a moment a tenth of a second earlier or later.
@@ -115,6 +145,38 @@ protected:
     }
 
 private:
+    static constexpr std::string_view kHowToWriteSights =
+        "\n(if the change is meant: PELLINWICK_WRITE_SIGHTS=1 ./test.sh -R <the test>, then read the record)";
+
+    static bool isWritingSights() {
+        const char* writing = std::getenv("PELLINWICK_WRITE_SIGHTS");
+        return writing && std::string_view(writing) == "1";
+    }
+
+    static std::filesystem::path sightRecordFile() {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test.test_suite_name()) + "." + test.name() + ".txt";
+        std::ranges::replace(name, '/', '.');
+        return std::filesystem::path(test.file()).parent_path() / "sights" / name;
+    }
+
+    void finishSightRecord() {
+        if (isWritingSights()) {
+            if (!sightsTaken_.empty()) sights::write(sightRecordFile(), sightsTaken_);
+            return;
+        }
+        if (!sightsRecorded_ || HasFailure()) return;
+        for (const auto& [moment, lines] : *sightsRecorded_) {
+            if (std::ranges::find(sightsTaken_, moment, &sights::Moments::value_type::first) ==
+                sightsTaken_.end())
+                ADD_FAILURE() << sightRecordFile() << " records " << moment
+                              << ", which the test no longer sees";
+        }
+    }
+
+    sights::Moments sightsTaken_;
+    std::optional<sights::Moments> sightsRecorded_;
+
     static engine::Bone& faceBone() {
         engine::Bone* face = patient().findBone("Face_Devloper");
         if (!face) throw std::runtime_error("Santa has no face bone");

@@ -1,0 +1,20 @@
+#include "tests/Classes/menus/MenuTest.h"
+
+namespace {
+
+constexpr std::string_view kLanguageButton = "MainScreen_multi.png";
+
+using MenuSights = MenuTest;
+
+TEST_F(MenuSights, HomeTheLanguagePopupOverItAndLevelSelectLookAsRecorded) {
+    homeArrives();
+    waitToSee("boy_2.json");  // the last to come
+    expectInSight("home");
+    openLanguagePopup(kLanguageButton);
+    expectInSight("the language popup over home");
+    pressBack();
+    goToLevelSelect();
+    expectInSight("level select");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "tools/player/Sights.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+// A wall that hides what is under it, a card with a see-through corner, and two pictures apart.
+class Sights : public EngineTest {
+protected:
+    Sights() {
+        addPicture("wall.png", 200, 100, Color{90, 60, 30, 255});
+        std::vector<Color> card(40 * 40, Color{200, 0, 0, 255});
+        card.front() = {};
+        addPicture("card.png", 40, 40, card);
+        addPicture("dot.png", 10, 10, Color{0, 0, 255, 255});
+        addPicture("star.png", 20, 10, Color{255, 255, 0, 255});
+    }
+
+    Sprite* add(std::string_view image, Vec2 position, int z = 0) {
+        Sprite* sprite = scene->addChild(make<Sprite>(image), z);
+        sprite->setPosition(position);
+        return sprite;
+    }
+
+    std::vector<std::string> record() { return sights::watch(*this); }
+};
+
+TEST_F(Sights, ALineSaysWhichPictureWhereHowBigHowTurnedMirroredAndHowSeen) {
+    Sprite* star = add("star.png", {100, 200});
+    EXPECT_THAT(record(), ElementsAre("star.png  at 100,200 size 20x10"));
+
+    star->setScale({2, 3});
+    star->setRotation(30);
+    star->setFlippedX(true);
+    star->setOpacity(128);
+    star->setColor({255, 0, 0});
+    EXPECT_THAT(record(),
+                ElementsAre("star.png  at 100,200 size 40x30 turned 30 mirrored opacity 128 tint 255,0,0"));
+
+    // A mirror by a negative scale is a mirror too, and two of them are none.
+    star->setScale({-2, 3});
+    EXPECT_THAT(record(), ElementsAre("star.png  at 100,200 size 40x30 turned 30 opacity 128 tint 255,0,0"));
+    star->setFlippedX(false);
+    EXPECT_THAT(record(),
+                ElementsAre("star.png  at 100,200 size 40x30 turned 30 mirrored opacity 128 tint 255,0,0"));
+}
+
+TEST_F(Sights, WhatNobodyCanSeeLeavesTheRecordAsItWas) {
+    add("wall.png", {300, 300}, 1);
+    Sprite* dot = add("dot.png", {600, 600});
+    Sprite* star = add("star.png", {100, 800});
+    const auto plain = record();
+    ASSERT_THAT(plain, SizeIs(3));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> unseen = {
+        {"a hidden picture",
+         [&] {
+             add("dot.png", {50, 50})->setVisible(false);
+         }},
+        {"one at opacity 0",
+         [&] {
+             add("dot.png", {50, 50})->setOpacity(0);
+         }},
+        {"one off screen",
+         [&] {
+             add("dot.png", {-50, 50});
+         }},
+        {"one scaled to nothing",
+         [&] {
+             add("dot.png", {50, 50})->setScale(0);
+         }},
+        {"one wholly under the wall",
+         [&] {
+             add("star.png", {300, 300});
+         }},
+        {"one under a wall that is mirrored",
+         [&] {
+             add("wall.png", {300, 600}, 1)->setFlippedX(true);
+             add("card.png", {250, 600});
+         }},
+        {"a tag", [&] { dot->setTag(7); }},
+        {"a z among pictures apart", [&] { star->setZ(-5); }},
+    };
+    for (const auto& [what, change] : unseen) {
+        change();
+        auto now = record();
+        std::erase_if(now, [](const std::string& line) { return line.starts_with("wall.png  at 300,600"); });
+        EXPECT_EQ(now, plain) << what << ":\n" << sights::changes(plain, now);
+    }
+}
+
+TEST_F(Sights, WhatShowsPartlyOrThroughAWallOrOnTopOfAnotherIsRecordedInThatOrder) {
+    Sprite* wall = add("wall.png", {300, 300}, 1);
+    Sprite* card = add("card.png", {300, 300}, 2);
+    EXPECT_THAT(record(), ElementsAre(StartsWith("wall.png"), StartsWith("card.png")));
+
+    card->setZ(0);  // under the wall now, and lost behind it
+    EXPECT_THAT(record(), ElementsAre(StartsWith("wall.png")));
+
+    card->setPosition({190, 300});  // its left half out from under the wall
+    EXPECT_THAT(record(), ElementsAre(StartsWith("card.png"), StartsWith("wall.png")));
+
+    card->setPosition({300, 300});
+    wall->setOpacity(200);  // a wall that lets light through hides nothing
+    EXPECT_THAT(record(), ElementsAre(StartsWith("card.png"), StartsWith("wall.png")));
+}
+
+TEST_F(Sights, WhatMovesByItselfIsNamedButNotPlacedAndTheScreenSettlesWhenItStops) {
+    add("wall.png", {300, 300});
+    add("star.png", {100, 100})->run(repeatForever(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1))));
+    Sprite* dot = add("dot.png", {600, 600});
+    dot->run(repeatForever(blink(0.4f, 1)));
+    Sprite* card = add("card.png", {700, 100});
+    card->run(moveTo(1, {700, 900}));
+    EXPECT_THAT(record(), UnorderedElementsAre("wall.png  at 300,300 size 200x100", "star.png  moving",
+                                               "dot.png  moving", "card.png  moving"));
+
+    EXPECT_THAT(sights::settled(*this), Contains("card.png  at 700,900 size 40x40"));
+    EXPECT_GE(time(), 1);
+
+    // A picture that another moves now and then is still for a while, and then somewhere else.
+    dot->stopAllActions();
+    card->run(repeatForever(sequence(delay(0.5f), engine::call([dot] {
+                                         dot->setPosition(dot->position() + Vec2{1, 0});
+                                     }))));
+    try {
+        sights::settled(*this, {}, 1);
+        ADD_FAILURE() << "a dot that steps every half second settled";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("has not settled"), HasSubstr("dot.png")));
+    }
+}
+
+TEST_F(Sights, AChangeNamesEachPictureThatMovedCameOrWent) {
+    const std::vector<std::string> was{"wall.png  at 300,300 size 200x100", "dot.png  at 1,1 size 10x10",
+                                       "star.png  moving"};
+    const std::vector<std::string> now{"wall.png  at 300,300 size 200x100", "dot.png  at 1,9 size 10x10",
+                                       "card.png  at 5,5 size 40x40"};
+    EXPECT_EQ(sights::changes(was, now),
+              "  was dot.png  at 1,1 size 10x10\n  now dot.png  at 1,9 size 10x10\n"
+              "  gone: star.png  moving\n  new: card.png  at 5,5 size 40x40\n");
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+#include "tools/player/Sights.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <queue>
+#include <sstream>
+
+#include "Classes/toolkit/SkeletonSprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/skeleton/Skeleton.h"
+
+using namespace engine;
+
+namespace sights {
+namespace {
+
+constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
+constexpr std::array kLookAtFrames{0, 2, 5, 10, 20};  // a third of a second
+constexpr double kLooksApart = 0.1;
+constexpr int kLooksAlike = 3;             // for the screen to have settled: over a second
+constexpr std::string_view kApart = "  ";  // between the name and the rest of a line
+
+// One picture, text or skeleton at one frame.
+struct Glimpse {
+    const Node* node;
+    std::string name;
+    Transform toWindow;
+    Rect bounds;  // in its own space
+    bool isInSight;
+    Color tint;
+    bool isMirrored;    // within its box
+    float filled;       // of a progress bar, else -1
+    bool movesForever;  // even if it stands still while it is watched
+    bool isSkeleton;    // whose bounds follow its animation
+    const Texture* texture;
+    Rect inked;  // in its own space
+};
+
+std::string inQuotes(std::string_view text) {
+    std::string result = "\"";
+    for (const char c : text) result += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return result + "\"";
+}
+
+// It rides a skeleton, who never stands still, or it or what carries it repeats a motion forever.
+bool movesForever(const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (dynamic_cast<const Skeleton*>(above) || above->runsEndlessly()) return true;
+    }
+    return node.runsEndlessly();
+}
+
+std::vector<Glimpse> glimpse() {
+    std::vector<Glimpse> glimpses;
+    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+        Glimpse seen{&node,
+                     {},
+                     node.toWindow(),
+                     node.ownBounds(),
+                     false,
+                     node.tint(),
+                     false,
+                     -1,
+                     movesForever(node),
+                     false,
+                     nullptr,
+                     {}};
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+            seen.name = sprite->image();
+            seen.isMirrored = sprite->isFlippedX();
+            if (const auto* bar = dynamic_cast<const ProgressBar*>(sprite)) seen.filled = bar->percentage();
+            if (const auto* rider = dynamic_cast<const pellinwick::SkeletonSprite*>(sprite))
+                seen.movesForever = seen.movesForever || rider->GetBone();
+            seen.texture = textures().load(seen.name);
+            if (seen.texture) {
+                const Rect ink = seen.texture->coverage().inked();
+                const float width = seen.bounds.width();
+                seen.inked =
+                    seen.isMirrored ? Rect{width - ink.right, ink.bottom, width - ink.left, ink.top} : ink;
+            }
+        } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            seen.name = inQuotes(label->text());
+            seen.inked = seen.bounds;
+        } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
+            seen.name = skeleton->data().name;
+            seen.isSkeleton = true;
+        } else {
+            return;
+        }
+        const Rect box = seen.toWindow.boxOf(seen.bounds);
+        seen.isInSight = node.isShown() && node.opacity() > 0 && std::isnormal(seen.toWindow.determinant()) &&
+                         (seen.isSkeleton || !box.clippedTo(kWindow).isEmpty());
+        glimpses.push_back(std::move(seen));
+    });
+    return glimpses;
+}
+
+bool isSame(const Glimpse& a, const Glimpse& b) {
+    const auto near = [](Vec2 p, Vec2 q) { return (p - q).length() < 0.01f; };
+    return a.name == b.name && a.isInSight == b.isInSight && a.tint == b.tint &&
+           a.isMirrored == b.isMirrored && a.filled == b.filled && near(a.toWindow.xAxis, b.toWindow.xAxis) &&
+           near(a.toWindow.yAxis, b.toWindow.yAxis) && near(a.toWindow.origin, b.toWindow.origin) &&
+           (a.isSkeleton || a.bounds == b.bounds);
+}
+
+// A later, still and opaque picture, square to the window, that is solid over all the ink of `under`.
+bool covers(const Glimpse& over, const Glimpse& under) {
+    const Transform& place = over.toWindow;
+    if (!over.texture || over.filled >= 0 || over.tint.a != 255 || place.xAxis.y != 0 || place.yAxis.x != 0 ||
+        under.inked.isEmpty())
+        return false;
+    const auto toOver = place.inverse();
+    if (!toOver) return false;
+    Rect area = toOver->boxOf(under.toWindow.boxOf(under.inked));
+    if (over.isMirrored)
+        area = {over.bounds.width() - area.right, area.bottom, over.bounds.width() - area.left, area.top};
+    const Rect bounds = over.texture->bounds();
+    if (area.left < bounds.left || area.bottom < bounds.bottom || area.right > bounds.right ||
+        area.top > bounds.top)
+        return false;
+    return over.texture->coverage().isSolidIn(area);
+}
+
+long rounded(float value) {
+    return std::lround(value);
+}
+
+std::string lineOf(const Glimpse& seen) {
+    const Transform& place = seen.toWindow;
+    const bool isFlipped = place.determinant() < 0;
+    // A mirror is read off the x axis, and the turn off what is left.
+    const Vec2 across = isFlipped ? -place.xAxis : place.xAxis;
+    long turn = rounded(std::atan2(-across.y, across.x) * 180 / std::numbers::pi_v<float>);
+    if (turn == -180) turn = 180;
+    const Vec2 scale{place.xAxis.length(), place.yAxis.length()};
+
+    std::ostringstream line;
+    line << seen.name << kApart;
+    if (!seen.isSkeleton) {
+        const Vec2 middle = place.apply(seen.bounds.centre());
+        line << "at " << rounded(middle.x) << "," << rounded(middle.y) << " size "
+             << rounded(seen.bounds.width() * scale.x) << "x" << rounded(seen.bounds.height() * scale.y);
+    } else {
+        const Vec2 root = place.apply({});
+        line << "at " << rounded(root.x) << "," << rounded(root.y)
+             << engine::formatted(" scaled %.2f,%.2f", scale.x, scale.y);
+    }
+    if (turn != 0) line << " turned " << turn;
+    if (isFlipped != seen.isMirrored) line << " mirrored";
+    if (seen.tint.a != 255) line << " opacity " << int{seen.tint.a};
+    if (seen.tint.r != 255 || seen.tint.g != 255 || seen.tint.b != 255)
+        line << " tint " << int{seen.tint.r} << "," << int{seen.tint.g} << "," << int{seen.tint.b};
+    if (seen.filled >= 0) line << " filled " << rounded(seen.filled) << "%";
+    return line.str();
+}
+
+std::string_view nameOf(std::string_view line) {
+    return line.substr(0, line.find(kApart));
+}
+
+// In drawing order where their boxes overlap; otherwise by their text.
+struct Entry {
+    std::string line;
+    std::optional<Rect> box;  // none for what moves
+};
+
+std::vector<std::string> ordered(const std::vector<Entry>& entries) {
+    const std::size_t count = entries.size();
+    std::vector<std::vector<std::size_t>> after(count);
+    std::vector<std::size_t> before(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count && entries[i].box; ++j) {
+            if (entries[j].box && !entries[i].box->clippedTo(*entries[j].box).isEmpty()) {
+                after[i].push_back(j);
+                ++before[j];
+            }
+        }
+    }
+    const auto later = [&](std::size_t a, std::size_t b) {
+        return std::tie(entries[a].line, a) > std::tie(entries[b].line, b);
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> ready(later);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (before[i] == 0) ready.push(i);
+    }
+    std::vector<std::string> lines;
+    while (!ready.empty()) {
+        const std::size_t next = ready.top();
+        ready.pop();
+        lines.push_back(entries[next].line);
+        for (const std::size_t j : after[next]) {
+            if (--before[j] == 0) ready.push(j);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> watch(replay::Headless& game, const Options& options) {
+    std::vector<std::vector<Glimpse>> looks;
+    for (int frame = 0; const int at : kLookAtFrames) {
+        for (; frame < at; ++frame) game.frame();
+        looks.push_back(glimpse());
+    }
+
+    // A node keeps its address while it lives, and a watch is too short for another to take it.
+    std::map<const Node*, std::vector<const Glimpse*>> byNode;
+    for (const auto& look : looks) {
+        for (const Glimpse& seen : look) byNode[seen.node].push_back(&seen);
+    }
+    const auto isMoving = [&](const Glimpse& first) {
+        const auto& seen = byNode[first.node];
+        return first.movesForever || seen.size() != looks.size() ||
+               std::ranges::any_of(seen, [&](const Glimpse* later) { return !isSame(first, *later); });
+    };
+
+    const std::vector<Glimpse>& now = looks.front();
+    std::vector<Entry> entries;
+    std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const Glimpse& seen = now[i];
+        if (!seen.isInSight) continue;
+        looked.insert(seen.node);
+        const bool moves = isMoving(seen);
+        if (!moves && std::any_of(now.begin() + static_cast<std::ptrdiff_t>(i) + 1, now.end(),
+                                  [&](const Glimpse& over) {
+                                      return over.isInSight && !isMoving(over) && covers(over, seen);
+                                  }))
+            continue;
+        if (moves) {
+            entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
+                                   std::string(kApart) + "moving",
+                               std::nullopt});
+        } else if (options.unplaced.contains(seen.name)) {
+            entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
+        } else {
+            entries.push_back({lineOf(seen), seen.toWindow.boxOf(seen.bounds)});
+        }
+    }
+    // What comes into sight while it is watched, or blinks, moves.
+    for (const auto& look : looks) {
+        for (const Glimpse& seen : look) {
+            if (seen.isInSight && looked.insert(seen.node).second)
+                entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
+                                       std::string(kApart) + "moving",
+                                   std::nullopt});
+        }
+    }
+    return ordered(entries);
+}
+
+std::vector<std::string> settled(replay::Headless& game, const Options& options, double limit) {
+    const double end = game.time() + limit;
+    std::string lastChange;
+    for (auto [last, alike] = std::pair{watch(game, options), 1};;) {
+        game.wait(kLooksApart);
+        auto now = watch(game, options);
+        if (now == last) {
+            if (++alike == kLooksAlike) return now;
+        } else {
+            alike = 1;
+            lastChange = changes(last, now);
+        }
+        if (game.time() > end)
+            throw std::runtime_error(
+                formatted("the screen has not settled by %.2f s, and last changed so:\n", game.time()) +
+                lastChange);
+        last = std::move(now);
+    }
+}
+
+std::string changes(const std::vector<std::string>& was, const std::vector<std::string>& now) {
+    // The longest run in common, by lengths of what follows.
+    const std::size_t m = was.size();
+    const std::size_t n = now.size();
+    std::vector<std::vector<std::size_t>> common(m + 1, std::vector<std::size_t>(n + 1, 0));
+    for (std::size_t i = m; i-- > 0;) {
+        for (std::size_t j = n; j-- > 0;) {
+            common[i][j] =
+                was[i] == now[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+    }
+    std::vector<std::string> gone;
+    std::vector<std::string> added;
+    for (std::size_t i = 0, j = 0; i < m || j < n;) {
+        if (i < m && j < n && was[i] == now[j]) {
+            ++i;
+            ++j;
+        } else if (j == n || (i < m && common[i + 1][j] >= common[i][j + 1])) {
+            gone.push_back(was[i++]);
+        } else {
+            added.push_back(now[j++]);
+        }
+    }
+
+    std::string said;
+    for (const std::string& old : gone) {
+        const auto same =
+            std::ranges::find_if(added, [&](const auto& line) { return nameOf(line) == nameOf(old); });
+        if (same != added.end()) {
+            said += "  was " + old + "\n  now " + *same + "\n";
+            added.erase(same);
+        } else {
+            said += "  gone: " + old + "\n";
+        }
+    }
+    for (const std::string& line : added) said += "  new: " + line + "\n";
+    return said.empty() ? "  the same lines in another order\n" : said;
+}
+
+Moments read(const std::filesystem::path& file) {
+    Moments moments;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("== ")) {
+            moments.emplace_back(line.substr(3), std::vector<std::string>{});
+        } else if (!line.empty() && !moments.empty()) {
+            moments.back().second.push_back(line);
+        }
+    }
+    return moments;
+}
+
+void write(const std::filesystem::path& file, const Moments& moments) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    for (const auto& [moment, lines] : moments) {
+        out << "== " << moment << "\n";
+        for (const std::string& line : lines) out << line << "\n";
+        out << "\n";
+    }
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace sights

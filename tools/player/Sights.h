@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "tools/replay/Headless.h"
+
+// A record of what rests in sight: a line for each picture, text and skeleton that a child can see, saying
+// which it is, where its middle stands, how big it is, how far it is turned, whether it is mirrored, and its
+// opacity and tint where they are not plain. Hidden, transparent and off-screen pictures have no line, nor
+// those wholly under an opaque picture. What moves by itself (a hand that slides or blinks, a pulsing card,
+// a plaster riding a bone, a count that runs) is listed by name alone.
+//
+// The lines go in drawing order wherever two pictures overlap, and by their text otherwise, so that the order
+// of pictures that lie apart changes nothing.
+namespace sights {
+
+struct Options {
+    // Pictures whose place the seeded generator chooses: named, but not placed.
+    std::set<std::string, std::less<>> unplaced = {};
+};
+
+// Watches for a third of a second to tell what moves.
+std::vector<std::string> watch(replay::Headless& game, const Options& options = {});
+
+// Watches until three looks in a row agree, and returns the last. Throws, saying what kept changing, if the
+// screen does not settle within `limit`.
+std::vector<std::string> settled(replay::Headless& game, const Options& options = {}, double limit = 6);
+
+// What changed from one record to another, a line for each picture: "was ..., now ...", "gone: ...", "new:
+// ...".
+std::string changes(const std::vector<std::string>& was, const std::vector<std::string>& now);
+
+// A file of records, each under a line "== moment", in the order they were taken.
+using Moments = std::vector<std::pair<std::string, std::vector<std::string>>>;
+Moments read(const std::filesystem::path& file);
+void write(const std::filesystem::path& file, const Moments& moments);
+
+}  // namespace sights
