@@ -111,10 +111,10 @@ long Child::timesHeard(std::string_view name) const {
 }
 
 double Child::lastHeard(std::string_view name) const {
-    for (auto event = events.rbegin(); event != events.rend(); ++event) {
-        if (isAbout(*event, name)) return event->time;
-    }
-    throw std::runtime_error(std::string(name) + " has not been heard of");
+    const auto last =
+        std::find_if(events.rbegin(), events.rend(), [&](const auto& event) { return isAbout(event, name); });
+    if (last == events.rend()) throw std::runtime_error(std::string(name) + " has not been heard of");
+    return last->time;
 }
 
 double Child::firstHeard(std::initializer_list<std::string_view> names, double since) const {

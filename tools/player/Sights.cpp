@@ -199,6 +199,12 @@ std::vector<std::string> ordered(const std::vector<Entry>& entries) {
     return lines;
 }
 
+// A text that moves is likely a count, whose words change as it runs.
+Entry movingEntry(const Glimpse& seen) {
+    return {std::string(seen.name.starts_with('"') ? "text" : seen.name) + std::string(kApart) + "moving",
+            std::nullopt};
+}
+
 }  // namespace
 
 std::vector<std::string> watch(replay::Headless& game, const Options& options) {
@@ -233,9 +239,7 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
                                   }))
             continue;
         if (moves) {
-            entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                   std::string(kApart) + "moving",
-                               std::nullopt});
+            entries.push_back(movingEntry(seen));
         } else if (options.unplaced.contains(seen.name)) {
             entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
         } else {
@@ -245,10 +249,7 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks) {
         for (const Glimpse& seen : look) {
-            if (seen.isInSight && looked.insert(seen.node).second)
-                entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                       std::string(kApart) + "moving",
-                                   std::nullopt});
+            if (seen.isInSight && looked.insert(seen.node).second) entries.push_back(movingEntry(seen));
         }
     }
     return ordered(entries);
