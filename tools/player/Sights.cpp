@@ -107,7 +107,8 @@ bool isSame(const Glimpse& a, const Glimpse& b) {
            (a.isSkeleton || a.bounds == b.bounds);
 }
 
-// A later, still and opaque picture, square to the window, that is solid over all the ink of `under`.
+// A later, still and opaque picture, square to the window, that is solid over all the ink of `under` that
+// lies inside the window.
 bool covers(const Glimpse& over, const Glimpse& under) {
     const Transform& place = over.toWindow;
     if (!over.texture || over.filled >= 0 || over.tint.a != 255 || place.xAxis.y != 0 || place.yAxis.x != 0 ||
@@ -115,7 +116,10 @@ bool covers(const Glimpse& over, const Glimpse& under) {
         return false;
     const auto toOver = place.inverse();
     if (!toOver) return false;
-    Rect area = toOver->boxOf(under.toWindow.boxOf(under.inked));
+    // What hangs off the window nobody sees, so only the part inside it needs covering.
+    const Rect seen = under.toWindow.boxOf(under.inked).clippedTo(kWindow);
+    if (seen.isEmpty()) return false;
+    Rect area = toOver->boxOf(seen);
     if (over.isMirrored)
         area = {over.bounds.width() - area.right, area.bottom, over.bounds.width() - area.left, area.top};
     const Rect bounds = over.texture->bounds();
@@ -205,9 +209,21 @@ Entry movingEntry(const Glimpse& seen) {
             std::nullopt};
 }
 
-}  // namespace
+// A watch, and the names of what moved in it that does not move forever: what is still on its way.
+struct Watched {
+    std::vector<std::string> lines;
+    std::set<std::string> onItsWay;
+};
 
-std::vector<std::string> watch(replay::Headless& game, const Options& options) {
+Entry stillEntry(const Glimpse& seen, const Options& options) {
+    if (options.unreadTexts && seen.name.starts_with('"'))
+        return {"text" + std::string(kApart) + "somewhere", std::nullopt};
+    if (options.unplaced.contains(seen.name))
+        return {seen.name + std::string(kApart) + "somewhere", std::nullopt};
+    return {lineOf(seen), seen.toWindow.boxOf(seen.bounds)};
+}
+
+Watched watched(replay::Headless& game, const Options& options) {
     std::vector<std::vector<Glimpse>> looks;
     for (int frame = 0; const int at : kLookAtFrames) {
         for (; frame < at; ++frame) game.frame();
@@ -224,48 +240,63 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
         return first.movesForever || seen.size() != looks.size() ||
                std::ranges::any_of(seen, [&](const Glimpse* later) { return !isSame(first, *later); });
     };
+    const auto isCovered = [&](std::size_t index) {
+        const auto& now = looks.front();
+        return std::any_of(now.begin() + static_cast<std::ptrdiff_t>(index) + 1, now.end(),
+                           [&](const Glimpse& over) {
+                               return over.isInSight && !isMoving(over) && covers(over, now[index]);
+                           });
+    };
 
-    const std::vector<Glimpse>& now = looks.front();
+    Watched watch;
     std::vector<Entry> entries;
     std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        const Glimpse& seen = now[i];
-        if (!seen.isInSight) continue;
-        looked.insert(seen.node);
-        const bool moves = isMoving(seen);
-        if (!moves && std::any_of(now.begin() + static_cast<std::ptrdiff_t>(i) + 1, now.end(),
-                                  [&](const Glimpse& over) {
-                                      return over.isInSight && !isMoving(over) && covers(over, seen);
-                                  }))
+    for (std::size_t i = 0; i < looks.front().size(); ++i) {
+        const Glimpse& seen = looks.front()[i];
+        if (!seen.isInSight || !looked.insert(seen.node).second) continue;
+        if (!isMoving(seen)) {
+            if (!isCovered(i)) entries.push_back(stillEntry(seen, options));
             continue;
-        if (moves) {
-            entries.push_back(movingEntry(seen));
-        } else if (options.unplaced.contains(seen.name)) {
-            entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
-        } else {
-            entries.push_back({lineOf(seen), seen.toWindow.boxOf(seen.bounds)});
         }
+        if (!seen.movesForever) watch.onItsWay.insert(seen.name);
+        entries.push_back(movingEntry(seen));
     }
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks) {
         for (const Glimpse& seen : look) {
-            if (seen.isInSight && looked.insert(seen.node).second) entries.push_back(movingEntry(seen));
+            if (!seen.isInSight || !looked.insert(seen.node).second) continue;
+            if (!seen.movesForever) watch.onItsWay.insert(seen.name);
+            entries.push_back(movingEntry(seen));
         }
     }
-    return ordered(entries);
+    watch.lines = ordered(entries);
+    return watch;
 }
 
+}  // namespace
+
+std::vector<std::string> watch(replay::Headless& game, const Options& options) {
+    return watched(game, options).lines;
+}
+
+// What is on its way somewhere (a close-up shrinking, a tick landing, a wiggle) has not settled, though each
+// look may call it moving alike.
 std::vector<std::string> settled(replay::Headless& game, const Options& options, double limit) {
     const double end = game.time() + limit;
     std::string lastChange;
-    for (auto [last, alike] = std::pair{watch(game, options), 1};;) {
-        game.wait(kLooksApart);
-        auto now = watch(game, options);
-        if (now == last) {
-            if (++alike == kLooksAlike) return now;
+    std::vector<std::string> last;
+    for (int alike = 0;; game.wait(kLooksApart)) {
+        auto [now, onItsWay] = watched(game, options);
+        if (options.looksAlike <= 1) return now;
+        if (!onItsWay.empty()) {
+            alike = 0;
+            lastChange.clear();
+            for (const std::string& name : onItsWay) lastChange += "  still on its way: " + name + "\n";
+        } else if (alike > 0 && now == last) {
+            if (++alike >= options.looksAlike) return now;
         } else {
+            if (alike > 0) lastChange = changes(last, now);
             alike = 1;
-            lastChange = changes(last, now);
         }
         if (game.time() > end)
             throw std::runtime_error(
