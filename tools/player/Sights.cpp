@@ -223,50 +223,65 @@ Entry stillEntry(const Glimpse& seen, const Options& options) {
     return {lineOf(seen), seen.toWindow.boxOf(seen.bounds)};
 }
 
-Watched watched(replay::Headless& game, const Options& options) {
-    std::vector<std::vector<Glimpse>> looks;
-    for (int frame = 0; const int at : kLookAtFrames) {
-        for (; frame < at; ++frame) game.frame();
-        looks.push_back(glimpse());
+// The looks of one watch, and what moved in them.
+class Looks {
+public:
+    explicit Looks(replay::Headless& game) {
+        for (int frame = 0; const int at : kLookAtFrames) {
+            for (; frame < at; ++frame) game.frame();
+            looks_.push_back(glimpse());
+        }
+        for (const auto& look : looks_) {
+            for (const Glimpse& seen : look) byNode_[seen.node].push_back(&seen);
+        }
     }
 
-    // A node keeps its address while it lives, and a watch is too short for another to take it.
-    std::map<const Node*, std::vector<const Glimpse*>> byNode;
-    for (const auto& look : looks) {
-        for (const Glimpse& seen : look) byNode[seen.node].push_back(&seen);
-    }
-    const auto isMoving = [&](const Glimpse& first) {
-        const auto& seen = byNode[first.node];
-        return first.movesForever || seen.size() != looks.size() ||
+    const std::vector<std::vector<Glimpse>>& all() const { return looks_; }
+    const std::vector<Glimpse>& first() const { return looks_.front(); }
+
+    bool isMoving(const Glimpse& first) const {
+        const auto& seen = byNode_.at(first.node);
+        return first.movesForever || seen.size() != looks_.size() ||
                std::ranges::any_of(seen, [&](const Glimpse* later) { return !isSame(first, *later); });
-    };
-    const auto isCovered = [&](std::size_t index) {
-        const auto& now = looks.front();
+    }
+
+    // Under a still picture drawn after it, at the first look.
+    bool isCovered(std::size_t index) const {
+        const auto& now = first();
         return std::any_of(now.begin() + static_cast<std::ptrdiff_t>(index) + 1, now.end(),
                            [&](const Glimpse& over) {
                                return over.isInSight && !isMoving(over) && covers(over, now[index]);
                            });
-    };
+    }
 
+private:
+    std::vector<std::vector<Glimpse>> looks_;
+    // A node keeps its address while it lives, and a watch is too short for another to take it.
+    std::map<const Node*, std::vector<const Glimpse*>> byNode_;
+};
+
+Watched watched(replay::Headless& game, const Options& options) {
+    const Looks looks(game);
     Watched watch;
     std::vector<Entry> entries;
     std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
-    for (std::size_t i = 0; i < looks.front().size(); ++i) {
-        const Glimpse& seen = looks.front()[i];
-        if (!seen.isInSight || !looked.insert(seen.node).second) continue;
-        if (!isMoving(seen)) {
-            if (!isCovered(i)) entries.push_back(stillEntry(seen, options));
-            continue;
-        }
+    const auto addMoving = [&](const Glimpse& seen) {
         if (!seen.movesForever) watch.onItsWay.insert(seen.name);
         entries.push_back(movingEntry(seen));
+    };
+    for (std::size_t i = 0; i < looks.first().size(); ++i) {
+        const Glimpse& seen = looks.first()[i];
+        if (!seen.isInSight || !looked.insert(seen.node).second) continue;
+        if (looks.isMoving(seen)) {
+            addMoving(seen);
+        } else if (!looks.isCovered(i)) {
+            entries.push_back(stillEntry(seen, options));
+        }
     }
     // What comes into sight while it is watched, or blinks, moves.
-    for (const auto& look : looks) {
+    for (const auto& look : looks.all()) {
         for (const Glimpse& seen : look) {
-            if (!seen.isInSight || !looked.insert(seen.node).second) continue;
-            if (!seen.movesForever) watch.onItsWay.insert(seen.name);
-            entries.push_back(movingEntry(seen));
+            if (seen.isInSight && looked.insert(seen.node).second) addMoving(seen);
         }
     }
     watch.lines = ordered(entries);
