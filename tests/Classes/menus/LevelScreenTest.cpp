@@ -19,7 +19,7 @@ TEST_F(LevelSelect, EachCardLeadsToItsLevelAndBack) {
         openLevel(card);
         wait(5);
         tap("menu.png");
-        waitUntil([this] { return isAtLevelSelect(); });
+        waitUntil("level select at a tap on the menu button", [this] { return isAtLevelSelect(); });
         EXPECT_THAT(screensOpened(), ElementsAre(level, kLevelSelect));
     }
     tap(kBack);
@@ -30,7 +30,7 @@ TEST_F(LevelSelect, StartsItsMusicAndAsksForAnAdvertisement) {
     settleAtHome();
     tap("MainScreen_play.png");
     events.clear();
-    waitUntil([this] { return !screensOpened().empty(); });
+    waitUntil("level select to be reported", [this] { return !screensOpened().empty(); });
     expectFrom(
         lastHeard(kLevelSelect) + 0.6, [this] { return Value(hostCalls(), Contains("showInterstitialAd")); },
         "the advertisement");
@@ -67,7 +67,7 @@ TEST_P(ACardOrItsNumber, BurstsAfterATenthOfASecondAndFadesIntoItsLevelFromHalfA
 TEST_F(LevelSelect, TakesTapsOnceTheFadeHasEndedAndTheBackKeyAfterThreeSeconds) {
     settleAtHome();
     tap("MainScreen_play.png");
-    waitUntil([this] { return sees(kBack); });
+    waitToSee(kBack);
     tap(kBack);
     goToLevelSelect();
     eitherSideOf(
@@ -111,7 +111,7 @@ TEST(LevelSelectOnItsWayOut, HearsNothingMore) {
         const engine::Vec2 language = child.centreOf(kLanguage);
         child.tap("Level4.png");
         child.events.clear();
-        child.waitUntil([&] {
+        child.waitUntil("level select to give way to the level", [&] {
             if (!child.sees("Levelbg.png")) return true;
             child.tap(language);
             child.pressBack();

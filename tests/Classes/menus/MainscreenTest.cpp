@@ -34,6 +34,7 @@ protected:
     void flip(std::string_view button) {
         const Vec2 before = volumes();
         EXPECT_NO_THROW(waitUntil(
+            std::string(button) + " to answer a tap",
             [&] {
                 tap(button);
                 return volumes() != before;
@@ -208,7 +209,7 @@ TEST_F(Home, SantaAmusesHimselfWhenLeftAloneForSixToEightSeconds) {
     const auto secondsUntilHeStirs = [this] {
         const double start = time();
         events.clear();
-        waitUntil([this] { return !soundsPlayed().empty(); });
+        waitUntil("Santa to stir", [this] { return !soundsPlayed().empty(); });
         const std::vector<std::string> sounds = soundsPlayed();
         const bool laughs = !sounds.empty() && sounds.front() == "Santa_laughing.mp3";
         EXPECT_THAT(
@@ -239,7 +240,8 @@ TEST_F(Home, TheSwitchesHoldAcrossTheBackgroundAndLaterVisits) {
     foreground();
     EXPECT_EQ(volumes(), (Vec2{1, 0}));
     EXPECT_TRUE(audio().music());
-    waitUntil([this] { return notesInTheAir() == 0; }, 5);
+    waitUntil(
+        "the radio's notes to clear", [this] { return notesInTheAir() == 0; }, 5);
 
     tap(kSoundOn);
     goToLevelSelect();
@@ -251,7 +253,8 @@ TEST_F(Home, TheSwitchesHoldAcrossTheBackgroundAndLaterVisits) {
     flipBothSwitches(kSoundOff);
     EXPECT_EQ(volumes(), (Vec2{1, 1}));
     EXPECT_TRUE(sees(kSoundOn));
-    waitUntil([this] { return notesInTheAir() > 0; }, 1);
+    waitUntil(
+        "the radio's notes to rise again", [this] { return notesInTheAir() > 0; }, 1);
 }
 
 TEST_F(Home, ASwitchLeavesTheWholeScreenDeafForFourTenthsOfASecond) {
@@ -366,6 +369,7 @@ TEST_F(Home, APictureThatCannotBeSavedIsNotShared) {
     settleAtHome();
     tap(kShare);
     EXPECT_NO_THROW(waitUntil(
+        "the buttons to come back",
         [this] { return std::ranges::all_of(kButtons, [this](auto name) { return sees(name); }); }, 1))
         << "the buttons do not come back";
     EXPECT_THAT(hostCalls(), Not(Contains("SaveImageAndroidJNI")));
