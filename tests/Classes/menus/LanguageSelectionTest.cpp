@@ -28,7 +28,7 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         {"34", "Dutch.png"},
         {"2", "Arabic.png"},
         {"21", "Hindi.png"},
-        {"13", "MainScreen_title_bg.png"},
+        {"13", kTitleBoard.data()},
     });
     for (int button = 0; const Case& each : cases) {
         SCOPED_TRACE(each.title);

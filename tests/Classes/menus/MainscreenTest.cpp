@@ -133,7 +133,7 @@ TEST_F(Home, TheEnglishTitleIsPutTogetherWhereTheWholePictureWouldStand) {
     waitTill(start + 3.65);
     EXPECT_FALSE(sees("title.png"));
     EXPECT_EQ(look("MainScreen_title_rays.png").opacity, 255);
-    const Rect board = look("MainScreen_title_bg.png").box;
+    const Rect board = look(kTitleBoard).box;
     EXPECT_NEAR(board.bottom, 512 + 0.8 * (716 - 512), 0.1);
     float lastX = board.left;
     for (const char* letter : {"s", "a", "n", "t", "a1"}) {
@@ -143,12 +143,27 @@ TEST_F(Home, TheEnglishTitleIsPutTogetherWhereTheWholePictureWouldStand) {
     }
 }
 
+TEST_F(Home, TheTitleTakesNoTapUntilFourSecondsAfterHomeCame) {
+    const double start = homeArrives();
+    waitToSee(kTitleBoard);
+    const auto tapTheTitle = [this] {
+        events.clear();
+        tap(kTitleBoard);
+        return soundsPlayed();
+    };
+    eitherSideOf(
+        start + 4,
+        [&] { EXPECT_THAT(tapTheTitle(), IsEmpty()) << "the title answered before its four seconds"; },
+        [&] {
+            EXPECT_THAT(tapTheTitle(), ElementsAre(kTitleVoice))
+                << "the title is still deaf after four seconds";
+        });
+}
+
 TEST(HomeInAnotherLanguage, OneWithoutATitleOfItsOwnGetsTheWholePictureWhichBouncesToo) {
     Child child({.language = "pt"});
-    child.wait(4.3);
-    EXPECT_FALSE(child.sees("MainScreen_title_bg.png"));
-    const float width = child.look("title.png").box.width();
-    child.tap("title.png");
+    const float width = tapTheTitleTillItAnswers(child, "title.png");
+    EXPECT_FALSE(child.sees(kTitleBoard));
     child.wait(0.15);
     EXPECT_NEAR(child.look("title.png").box.width() / width, 1.2, 0.03);
 }
@@ -180,17 +195,22 @@ TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
     };
     waitTill(homeArrives() + 3.4);
     events.clear();
-    for (const std::string_view arriving : {kSanta, kBoy, {"MainScreen_title_bg.png"}}) tap(arriving);
-    EXPECT_THAT(soundsPlayed(), IsEmpty());
-    wait(0.6);
+    for (const std::string_view arriving : {kSanta, kBoy, kTitleBoard}) tap(arriving);
+    EXPECT_THAT(soundsPlayed(), IsEmpty()) << "they answer while they are still arriving";
 
     for (const Case& each : {Case{kSanta, "Santa_Tap.mp3", "Tap", 3}, Case{kBoy, "Boy_Laugh.mp3", "Laugh", 2},
-                             Case{"MainScreen_title_bg.png", "pellinwick.mp3", "", 2.5}}) {
+                             Case{kTitleBoard, std::string(kTitleVoice), "", 2.5}}) {
         SCOPED_TRACE(each.name);
-        const Vec2 point = centreOf(each.name) + Vec2{25, 0};  // clear of Santa's hat, for the boy
-        const double start = time();
+        double start = 0;
+        Vec2 point;
         events.clear();
-        tap(point);
+        // Tapped until it answers, once it has arrived.
+        waitUntil(std::string(each.name) + " to answer a tap", [&] {
+            start = time();
+            point = centreOf(each.name) + Vec2{25, 0};  // clear of Santa's hat, for the boy
+            tap(point);
+            return timesHeard(each.sound) == 1;
+        });
         EXPECT_THAT(inSight(each.name), Each(Field(&replay::Sight::animation, each.animation)));
         eitherSideOf(
             start + each.rest,
