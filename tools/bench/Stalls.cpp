@@ -39,8 +39,7 @@ public:
     }
 
     void run() {
-        stretch("splash to home", Draw::EveryFrame,
-                [&] { child_.waitUntil([&] { return child_.sees("MainScreen_bg.png"); }); });
+        stretch("splash to home", Draw::EveryFrame, [&] { child_.waitToSee("MainScreen_bg.png"); });
         // The frames above ran back to back, but a player sees the splash for its whole time.
         print("start to the first frame of home",
               splashShown_ + 1000 * (child_.time() - Child::kFrame) + longest_);

@@ -52,7 +52,7 @@ TEST_P(UnderTheStudio, TheLevelAnswersNoTapOnItsButtonsOrToolsAndNoBackKeyWhichO
     for (const std::string_view place : GetParam().places) places.emplace_back(place, centreOf(place));
 
     tap("next.png");
-    waitUntil([&] { return sees(kStudioBar); }, 3);
+    waitToSee(kStudioBar, 3);
     const std::set<std::string> shown = everythingInSight();
     events.clear();
     const double giveUp = time() + 10;

@@ -28,7 +28,7 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         {"34", "Dutch.png"},
         {"2", "Arabic.png"},
         {"21", "Hindi.png"},
-        {"13", "MainScreen_title_bg.png"},
+        {"13", kTitleBoard.data()},
     });
     for (int button = 0; const Case& each : cases) {
         SCOPED_TRACE(each.title);
@@ -38,8 +38,7 @@ TEST_F(LanguagePopup, EachButtonTellsTheHostAndBringsANewHomeWithItsTitle) {
         expectFrom(
             lastHeard(each.id) + 0.1, [this] { return !screensOpened().empty(); }, "the new home");
         EXPECT_FALSE(sees(kFade));
-        wait(2);
-        EXPECT_TRUE(sees(each.title));
+        EXPECT_NO_THROW(waitToSee(each.title, 2)) << "the new home has another title";
     }
 }
 
@@ -76,33 +75,44 @@ TEST_F(LanguagePopup, TwoQuickChoicesOnLevelSelectLeadHomeOnceInTheLastLanguage)
     events.clear();
     tap("Language_1.png");
     tap("Language_2.png");
-    wait(2);
+    EXPECT_NO_THROW(waitToSee("German.png", 2));
     EXPECT_THAT(screensOpened(), ElementsAre(kHome));
-    EXPECT_TRUE(sees("German.png"));
 }
 
 TEST_F(LanguagePopup, CoversTheScreenUntilItIsClosed) {
-    const auto check = [this](std::string_view button, std::string_view covered, const auto& callsOnClosing) {
+    // Level select hears no back key for a while after it has come; home, settled, hears it at once.
+    const auto check = [this](std::string_view button, std::string_view covered, const auto& callsOnClosing,
+                              bool hearsTheKeyAtOnce) {
         for (const bool byKey : {false, true}) {
             SCOPED_TRACE(engine::formatted("%s, by key: %d", button.data(), byKey));
-            tap(button);
-            wait(0.5);
+            openLanguagePopup(button);
             EXPECT_NE(topmostAt(centreOf(covered)), covered);
             events.clear();
             tap(covered);
             drag(centreOf("Language_0.png"), centreOf("Language_1.png"));
             EXPECT_THAT(hostCalls(), IsEmpty());
             EXPECT_THAT(logLines(), IsEmpty());
-            byKey ? pressBack() : tap(kClose);
-            EXPECT_FALSE(sees(kPopup));
+            if (byKey) {
+                int presses = 0;
+                waitUntil("the popup to close at the back key", [&] {
+                    pressBack();
+                    ++presses;
+                    return !sees(kPopup);
+                });
+                if (hearsTheKeyAtOnce) {
+                    EXPECT_EQ(presses, 1) << "the popup stayed at the first back key";
+                }
+            } else {
+                tap(kClose);
+                EXPECT_FALSE(sees(kPopup));
+            }
             EXPECT_THAT(hostCalls(), callsOnClosing);
         }
     };
     settleAtHome();
-    check(kHomeButton, "MainScreen_micon.png", ElementsAre("showMore", "mainScreenTrue"));
+    check(kHomeButton, "MainScreen_micon.png", ElementsAre("showMore", "mainScreenTrue"), true);
     goToLevelSelect();
-    wait(2.5);
-    check(kLevelSelectButton, "next.png", ElementsAre("showMore"));
+    check(kLevelSelectButton, "next.png", ElementsAre("showMore"), false);
 }
 
 TEST_F(LanguagePopup, ASceneReplacedUnderItDoesNotLeaveTheMenusDeaf) {

@@ -17,9 +17,11 @@ TEST_F(LevelSelect, EachCardLeadsToItsLevelAndBack) {
         goToLevelSelect();
         events.clear();
         openLevel(card);
-        wait(5);
-        tap("menu.png");
-        waitUntil([this] { return isAtLevelSelect(); });
+        // A level takes no tap for a while after it has come.
+        waitUntil("level select at a tap on the level's menu button", [this] {
+            if (sees("menu.png") && !sees(kFade)) tap("menu.png");
+            return isAtLevelSelect();
+        });
         EXPECT_THAT(screensOpened(), ElementsAre(level, kLevelSelect));
     }
     tap(kBack);
@@ -30,7 +32,7 @@ TEST_F(LevelSelect, StartsItsMusicAndAsksForAnAdvertisement) {
     settleAtHome();
     tap("MainScreen_play.png");
     events.clear();
-    waitUntil([this] { return !screensOpened().empty(); });
+    waitUntil("level select to be reported", [this] { return !screensOpened().empty(); });
     expectFrom(
         lastHeard(kLevelSelect) + 0.6, [this] { return Value(hostCalls(), Contains("showInterstitialAd")); },
         "the advertisement");
@@ -67,7 +69,7 @@ TEST_P(ACardOrItsNumber, BurstsAfterATenthOfASecondAndFadesIntoItsLevelFromHalfA
 TEST_F(LevelSelect, TakesTapsOnceTheFadeHasEndedAndTheBackKeyAfterThreeSeconds) {
     settleAtHome();
     tap("MainScreen_play.png");
-    waitUntil([this] { return sees(kBack); });
+    waitToSee(kBack);
     tap(kBack);
     goToLevelSelect();
     eitherSideOf(
@@ -85,20 +87,26 @@ TEST_F(LevelSelect, TakesTapsOnceTheFadeHasEndedAndTheBackKeyAfterThreeSeconds) 
     EXPECT_THAT(screensOpened(), ElementsAre(kLevelSelect, kHome, kLevelSelect, kHome));
 
     // After a fade, home does not keep the child waiting for its own two seconds.
-    wait(1.1);
+    waitUntil("the fade into home to end", [this] { return sees("MainScreen_bg.png") && !sees(kFade); });
     tap("MainScreen_multi.png");
     EXPECT_TRUE(sees(kPopup));
 }
 
 TEST_F(LevelSelect, TheLanguageButtonRestsWhileItPulses) {
     goToLevelSelect();
+    const double pressed = time();
     tap(kLanguage);
     tap("PopUp_Close.png");
-    tap(kLanguage);
-    EXPECT_FALSE(sees(kPopup));
-    wait(0.4);
-    tap(kLanguage);
-    EXPECT_THAT(inSight(kPopup), SizeIs(1));
+    eitherSideOf(
+        pressed + 0.4,
+        [this] {
+            tap(kLanguage);
+            EXPECT_FALSE(sees(kPopup)) << "the language button answered before it was back at rest";
+        },
+        [this] {
+            tap(kLanguage);
+            EXPECT_THAT(inSight(kPopup), SizeIs(1)) << "the language button is still deaf after its press";
+        });
 }
 
 // The set-up's own timer would switch input on at 3 s: before the fade in one case, inside it in the other.
@@ -111,7 +119,7 @@ TEST(LevelSelectOnItsWayOut, HearsNothingMore) {
         const engine::Vec2 language = child.centreOf(kLanguage);
         child.tap("Level4.png");
         child.events.clear();
-        child.waitUntil([&] {
+        child.waitUntil("level select to give way to the level", [&] {
             if (!child.sees("Levelbg.png")) return true;
             child.tap(language);
             child.pressBack();

@@ -34,6 +34,7 @@ protected:
     void flip(std::string_view button) {
         const Vec2 before = volumes();
         EXPECT_NO_THROW(waitUntil(
+            std::string(button) + " to answer a tap",
             [&] {
                 tap(button);
                 return volumes() != before;
@@ -132,7 +133,7 @@ TEST_F(Home, TheEnglishTitleIsPutTogetherWhereTheWholePictureWouldStand) {
     waitTill(start + 3.65);
     EXPECT_FALSE(sees("title.png"));
     EXPECT_EQ(look("MainScreen_title_rays.png").opacity, 255);
-    const Rect board = look("MainScreen_title_bg.png").box;
+    const Rect board = look(kTitleBoard).box;
     EXPECT_NEAR(board.bottom, 512 + 0.8 * (716 - 512), 0.1);
     float lastX = board.left;
     for (const char* letter : {"s", "a", "n", "t", "a1"}) {
@@ -142,12 +143,27 @@ TEST_F(Home, TheEnglishTitleIsPutTogetherWhereTheWholePictureWouldStand) {
     }
 }
 
+TEST_F(Home, TheTitleTakesNoTapUntilFourSecondsAfterHomeCame) {
+    const double start = homeArrives();
+    waitToSee(kTitleBoard);
+    const auto tapTheTitle = [this] {
+        events.clear();
+        tap(kTitleBoard);
+        return soundsPlayed();
+    };
+    eitherSideOf(
+        start + 4,
+        [&] { EXPECT_THAT(tapTheTitle(), IsEmpty()) << "the title answered before its four seconds"; },
+        [&] {
+            EXPECT_THAT(tapTheTitle(), ElementsAre(kTitleVoice))
+                << "the title is still deaf after four seconds";
+        });
+}
+
 TEST(HomeInAnotherLanguage, OneWithoutATitleOfItsOwnGetsTheWholePictureWhichBouncesToo) {
     Child child({.language = "pt"});
-    child.wait(4.3);
-    EXPECT_FALSE(child.sees("MainScreen_title_bg.png"));
-    const float width = child.look("title.png").box.width();
-    child.tap("title.png");
+    const float width = tapTheTitleTillItAnswers(child, "title.png");
+    EXPECT_FALSE(child.sees(kTitleBoard));
     child.wait(0.15);
     EXPECT_NEAR(child.look("title.png").box.width() / width, 1.2, 0.03);
 }
@@ -179,17 +195,22 @@ TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
     };
     waitTill(homeArrives() + 3.4);
     events.clear();
-    for (const std::string_view arriving : {kSanta, kBoy, {"MainScreen_title_bg.png"}}) tap(arriving);
-    EXPECT_THAT(soundsPlayed(), IsEmpty());
-    wait(0.6);
+    for (const std::string_view arriving : {kSanta, kBoy, kTitleBoard}) tap(arriving);
+    EXPECT_THAT(soundsPlayed(), IsEmpty()) << "they answer while they are still arriving";
 
     for (const Case& each : {Case{kSanta, "Santa_Tap.mp3", "Tap", 3}, Case{kBoy, "Boy_Laugh.mp3", "Laugh", 2},
-                             Case{"MainScreen_title_bg.png", "pellinwick.mp3", "", 2.5}}) {
+                             Case{kTitleBoard, std::string(kTitleVoice), "", 2.5}}) {
         SCOPED_TRACE(each.name);
-        const Vec2 point = centreOf(each.name) + Vec2{25, 0};  // clear of Santa's hat, for the boy
-        const double start = time();
+        double start = 0;
+        Vec2 point;
         events.clear();
-        tap(point);
+        // Tapped until it answers, once it has arrived.
+        waitUntil(std::string(each.name) + " to answer a tap", [&] {
+            start = time();
+            point = centreOf(each.name) + Vec2{25, 0};  // clear of Santa's hat, for the boy
+            tap(point);
+            return timesHeard(each.sound) == 1;
+        });
         EXPECT_THAT(inSight(each.name), Each(Field(&replay::Sight::animation, each.animation)));
         eitherSideOf(
             start + each.rest,
@@ -208,7 +229,7 @@ TEST_F(Home, SantaAmusesHimselfWhenLeftAloneForSixToEightSeconds) {
     const auto secondsUntilHeStirs = [this] {
         const double start = time();
         events.clear();
-        waitUntil([this] { return !soundsPlayed().empty(); });
+        waitUntil("Santa to stir", [this] { return !soundsPlayed().empty(); });
         const std::vector<std::string> sounds = soundsPlayed();
         const bool laughs = !sounds.empty() && sounds.front() == "Santa_laughing.mp3";
         EXPECT_THAT(
@@ -239,7 +260,8 @@ TEST_F(Home, TheSwitchesHoldAcrossTheBackgroundAndLaterVisits) {
     foreground();
     EXPECT_EQ(volumes(), (Vec2{1, 0}));
     EXPECT_TRUE(audio().music());
-    waitUntil([this] { return notesInTheAir() == 0; }, 5);
+    waitUntil(
+        "the radio's notes to clear", [this] { return notesInTheAir() == 0; }, 5);
 
     tap(kSoundOn);
     goToLevelSelect();
@@ -251,7 +273,8 @@ TEST_F(Home, TheSwitchesHoldAcrossTheBackgroundAndLaterVisits) {
     flipBothSwitches(kSoundOff);
     EXPECT_EQ(volumes(), (Vec2{1, 1}));
     EXPECT_TRUE(sees(kSoundOn));
-    waitUntil([this] { return notesInTheAir() > 0; }, 1);
+    waitUntil(
+        "the radio's notes to rise again", [this] { return notesInTheAir() > 0; }, 1);
 }
 
 TEST_F(Home, ASwitchLeavesTheWholeScreenDeafForFourTenthsOfASecond) {
@@ -366,6 +389,7 @@ TEST_F(Home, APictureThatCannotBeSavedIsNotShared) {
     settleAtHome();
     tap(kShare);
     EXPECT_NO_THROW(waitUntil(
+        "the buttons to come back",
         [this] { return std::ranges::all_of(kButtons, [this](auto name) { return sees(name); }); }, 1))
         << "the buttons do not come back";
     EXPECT_THAT(hostCalls(), Not(Contains("SaveImageAndroidJNI")));

@@ -83,7 +83,7 @@ TEST_F(LeavingTheStudio, TheMenuButtonWaitsForThePopupAndThenLeavesOnceInASecond
     tap("menu.png");
     closeStudioPopup(*this);
     double pressed = 0;
-    waitUntil([&] {
+    waitUntil("the menu button to answer a tap", [&] {
         pressed = time();
         tap("menu.png");
         return look("menu.png").opacity == 150;

@@ -35,13 +35,14 @@ protected:
     void choose(std::string_view language) {
         child->openLanguagePopup("MainScreen_multi.png");
         child->tap(language);
-        EXPECT_NO_THROW(child->waitUntil([this] { return !child->sees("PopUp_Box.png"); }))
-            << "the language popup stays";
+        EXPECT_NO_THROW(child->waitUntil("the language popup to close", [this] {
+            return !child->sees("PopUp_Box.png");
+        })) << "the language popup stays";
     }
 
     // Home hides its buttons for the picture; the child taps until it does, and waits for them to come back.
     void share() {
-        EXPECT_NO_THROW(child->waitUntil([this] {
+        EXPECT_NO_THROW(child->waitUntil("home to hide its share button for the picture", [this] {
             if (!child->sees(kShare)) return false;
             child->tap(kShare);
             return !child->sees(kShare);
