@@ -245,16 +245,29 @@ public:
                std::ranges::any_of(seen, [&](const Glimpse* later) { return !isSame(first, *later); });
     }
 
-    // Under a still picture drawn after it, at the first look.
-    bool isCovered(std::size_t index) const {
-        const auto& now = first();
-        return std::any_of(now.begin() + static_cast<std::ptrdiff_t>(index) + 1, now.end(),
-                           [&](const Glimpse& over) {
-                               return over.isInSight && !isMoving(over) && covers(over, now[index]);
-                           });
+    // Under a still picture drawn after it: a still one at the first look, and one that moves whenever it is
+    // in sight.
+    bool isCovered(const Glimpse& seen) const {
+        if (!isMoving(seen)) return isCoveredIn(first(), seen);
+        return std::ranges::all_of(byNode_.at(seen.node), [&](const Glimpse* glimpse) {
+            return !glimpse->isInSight || isCoveredIn(lookOf(*glimpse), *glimpse);
+        });
     }
 
 private:
+    const std::vector<Glimpse>& lookOf(const Glimpse& glimpse) const {
+        return *std::ranges::find_if(looks_, [&](const auto& look) {
+            return !look.empty() && &glimpse >= &look.front() && &glimpse <= &look.back();
+        });
+    }
+
+    bool isCoveredIn(const std::vector<Glimpse>& look, const Glimpse& under) const {
+        const auto after = look.begin() + (&under - look.data()) + 1;
+        return std::any_of(after, look.end(), [&](const Glimpse& over) {
+            return over.isInSight && !isMoving(over) && covers(over, under);
+        });
+    }
+
     std::vector<std::vector<Glimpse>> looks_;
     // A node keeps its address while it lives, and a watch is too short for another to take it.
     std::map<const Node*, std::vector<const Glimpse*>> byNode_;
@@ -269,19 +282,18 @@ Watched watched(replay::Headless& game, const Options& options) {
         if (!seen.movesForever) watch.onItsWay.insert(seen.name);
         entries.push_back(movingEntry(seen));
     };
-    for (std::size_t i = 0; i < looks.first().size(); ++i) {
-        const Glimpse& seen = looks.first()[i];
-        if (!seen.isInSight || !looked.insert(seen.node).second) continue;
+    for (const Glimpse& seen : looks.first()) {
+        if (!seen.isInSight || !looked.insert(seen.node).second || looks.isCovered(seen)) continue;
         if (looks.isMoving(seen)) {
             addMoving(seen);
-        } else if (!looks.isCovered(i)) {
+        } else {
             entries.push_back(stillEntry(seen, options));
         }
     }
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks.all()) {
         for (const Glimpse& seen : look) {
-            if (seen.isInSight && looked.insert(seen.node).second) addMoving(seen);
+            if (seen.isInSight && looked.insert(seen.node).second && !looks.isCovered(seen)) addMoving(seen);
         }
     }
     watch.lines = ordered(entries);

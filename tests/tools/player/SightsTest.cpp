@@ -78,6 +78,10 @@ TEST_F(Sights, WhatNobodyCanSeeLeavesTheRecordAsItWas) {
          [&] {
              add("star.png", {300, 300});
          }},
+        {"one that pulses under the wall",
+         [&] {
+             add("star.png", {300, 300})->run(repeatForever(sequence(scaleTo(0.2f, 1.5f), scaleTo(0.2f, 1))));
+         }},
         {"one under a wall that is mirrored",
          [&] {
              add("wall.png", {300, 600}, 1)->setFlippedX(true);
