@@ -331,17 +331,7 @@ TEST_F(GlHome, SharesAnRgbPictureWithoutButtonsOrBannerSqueeze) {
     const Image withoutButtons = screenshot();
     EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI"));
 
-    const std::optional<std::string> file = readFile(writableFolder() / "Image_Save.png");
-    ASSERT_TRUE(file) << "nothing was saved";
-    const std::string& bytes = *file;
-    constexpr std::size_t kColourTypeOffset = 25;
-    EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB";
-    std::string error;
-    const std::optional<Image> decoded = decodePng(bytes, error);
-    ASSERT_TRUE(decoded) << error;
-    const Image& shared = *decoded;
-    ASSERT_EQ(shared.width, 768);
-    ASSERT_EQ(shared.height, 1024);
+    const Image shared = sharedPicture(writableFolder() / "Image_Save.png");
 
     // Counted over a patch, since snow falls in front of everything.
     const auto shareAlike = [&](const Image& screen, Vec2 centre) {
