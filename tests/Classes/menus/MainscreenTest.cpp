@@ -108,7 +108,13 @@ TEST_F(Home, ThePlayButtonAndSantaArriveAfterThreeSecondsAndTheBoyAfterThreeAndA
 }
 
 TEST_F(Home, OnceEverythingHasArrivedTheButtonsLieInsideTheWindowAndSantaAndTheBoyInTheirPlaces) {
-    waitTill(homeArrives() + 3.9);
+    // The boy comes last, walking in.
+    std::optional<float> walked;
+    waitUntil("the boy to stop walking in", [this, &walked] {
+        if (!sees(kBoy)) return false;
+        const std::optional<float> before = std::exchange(walked, centreOf(kBoy).x);
+        return before && std::abs(*before - *walked) < 1;  // he walks some 5 points a frame
+    });
     for (const auto name : kButtons) {
         const Rect box = look(name).box;
         EXPECT_EQ(box, box.clippedTo(Rect::at({}, kDesignSize))) << name;
