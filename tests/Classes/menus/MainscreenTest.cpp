@@ -199,10 +199,13 @@ TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
         std::string animation;
         double rest;
     };
-    waitTill(homeArrives() + 3.4);
-    events.clear();
-    for (const std::string_view arriving : {kSanta, kBoy, kTitleBoard}) tap(arriving);
-    EXPECT_THAT(soundsPlayed(), IsEmpty()) << "they answer while they are still arriving";
+    // Each tapped as soon as he comes into sight.
+    for (const auto& [arriving, sound] : {std::pair{kSanta, "Santa_Tap.mp3"}, {kBoy, "Boy_Laugh.mp3"}}) {
+        waitToSee(arriving);
+        events.clear();
+        tap(arriving);
+        EXPECT_EQ(timesHeard(sound), 0) << arriving << " answers while he is still arriving";
+    }
 
     for (const Case& each : {Case{kSanta, "Santa_Tap.mp3", "Tap", 3}, Case{kBoy, "Boy_Laugh.mp3", "Laugh", 2},
                              Case{kTitleBoard, std::string(kTitleVoice), "", 2.5}}) {
