@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "engine/skeleton/Skeleton.h"
+#include "engine/storage/Files.h"
 #include "tests/support/EngineTest.h"
 #include "tools/player/Child.h"
 #include "tools/player/Sights.h"
@@ -87,6 +88,25 @@ protected:
         }
         if (topmost != name) return testing::AssertionFailure() << name << " is under " << topmost;
         return testing::AssertionSuccess() << name << " is on top";
+    }
+
+    // The picture saved in `file` for the host to share: the whole design window, 768 by 1024, in RGB without
+    // alpha. Throws, saying what is wrong, where it is not.
+    static engine::Image sharedPicture(const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        const std::optional<std::string> bytes = engine::readFile(file);
+        if (!bytes) throw std::runtime_error(name + " was not saved");
+        constexpr std::size_t kColourTypeOffset = 25;
+        constexpr char kRgb = 2;
+        if (bytes->size() <= kColourTypeOffset || (*bytes)[kColourTypeOffset] != kRgb)
+            throw std::runtime_error(name + " is not an RGB picture without alpha");
+        std::string error;
+        std::optional<engine::Image> picture = engine::decodePng(*bytes, error);
+        if (!picture) throw std::runtime_error(name + ": " + error);
+        if (picture->width != 768 || picture->height != 1024)
+            throw std::runtime_error(engine::formatted("%s is %d by %d, not 768 by 1024", name.c_str(),
+                                                       picture->width, picture->height));
+        return std::move(*picture);
     }
 
     // What Santa is doing: the animation on his highest track.

@@ -40,8 +40,8 @@ void shutChecklist(Child& child) {
     if (!child.sees("CHECKLIST.png")) return;
     // Two fingers can bring up a close-up with it, whose close button is drawn later.
     child.tap(child.inSight("Close-Button.png").front().box.centre());
-    child.wait(2.5);
-    if (child.sees("CHECKLIST.png")) throw std::runtime_error("the checklist does not shut");
+    child.waitUntil(
+        "the checklist to shut", [&] { return !child.sees("CHECKLIST.png"); }, 2.5);
 }
 
 void settle(Child& child) {

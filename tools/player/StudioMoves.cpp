@@ -37,7 +37,7 @@ void waitForRest(Child& child, std::string_view board, std::string_view popup) {
     if (!child.sees(board))
         throw std::runtime_error(std::string(popup) + " is not in sight, so it cannot come to rest");
     std::optional<Rect> last;
-    waitFor(child, std::string(popup) + " did not come to rest", [&] {
+    waitFor(child, std::string(popup) + " to come to rest", [&] {
         const Rect box = child.look(board).box;
         return std::exchange(last, box) == box;
     });
@@ -47,7 +47,7 @@ void waitForRest(Child& child, std::string_view board, std::string_view popup) {
 // pulses.
 void waitForTheCellsToSettle(Child& child) {
     std::optional<std::vector<replay::Sight>> last;
-    waitFor(child, "the colours did not settle", [&] {
+    waitFor(child, "the colours to settle", [&] {
         std::vector<replay::Sight> cells = child.inSight(kCell);
         long moving = 0;
         if (!last || last->size() != cells.size()) {
@@ -95,7 +95,7 @@ void waitForPopupToSettle(Child& child) {
 }
 
 void waitForPopupToGo(Child& child) {
-    waitFor(child, "the popup did not go", [&] { return !seesToolPopup(child) && !seesStickerPopup(child); });
+    waitFor(child, "the popup to go", [&] { return !seesToolPopup(child) && !seesStickerPopup(child); });
 }
 
 Vec2 placeOf(Child& child, BarButton button) {
@@ -144,7 +144,8 @@ void pressBar(Child& child, BarButton button) {
     closeStudioPopup(child);
     constexpr std::array kNames{"tools", "stickers", "eraser"};
     waitFor(child,
-            std::string("the bar's ") + kNames.at(static_cast<std::size_t>(button)) + " did not answer", [&] {
+            std::string("the bar's ") + kNames.at(static_cast<std::size_t>(button)) + " to answer a tap",
+            [&] {
                 const long before = clicks(child);
                 child.tap(placeOf(child, button));
                 return clicks(child) > before;
@@ -152,7 +153,7 @@ void pressBar(Child& child, BarButton button) {
 }
 
 void paintLine(Child& child, Vec2 from, Vec2 to) {
-    waitFor(child, "the paint did not answer", [&] {
+    waitFor(child, "the paint to answer a stroke", [&] {
         child.down(from);
         child.move(to);
         const bool isPainting = !child.sees(kStudioBar);
@@ -203,12 +204,12 @@ void sharePainting(Child& child) {
     closeStudioPopup(child);
     // The next button brings the share button at once, input comes back a moment later, and the share button
     // squashes when it answers.
-    waitFor(child, "the next button did not answer", [&] {
+    waitFor(child, "the next button to bring the share button", [&] {
         if (!child.sees("share.png")) child.tap("next.png");
         return child.sees("share.png");
     });
     const Rect still = child.look("share.png").box;
-    waitFor(child, "the share button did not answer", [&] {
+    waitFor(child, "the share button to answer a tap", [&] {
         child.tap("share.png");
         return child.look("share.png").box != still;
     });
@@ -226,11 +227,11 @@ void leaveStudio(Child& child) {
     }
     // The back key may take three steps, each after a pause.
     waitFor(
-        child, "neither the menu button nor the back key led out of the studio",
+        child, "the menu button or the back key to lead out of the studio",
         [&] {
             if (!isLeaving()) child.pressBack();
             return isLeaving();
         },
         3 * kPatience);
-    waitFor(child, "level select did not come", [&] { return child.isAtLevelSelect(); });
+    waitFor(child, "level select to come", [&] { return child.isAtLevelSelect(); });
 }

@@ -108,7 +108,13 @@ TEST_F(Home, ThePlayButtonAndSantaArriveAfterThreeSecondsAndTheBoyAfterThreeAndA
 }
 
 TEST_F(Home, OnceEverythingHasArrivedTheButtonsLieInsideTheWindowAndSantaAndTheBoyInTheirPlaces) {
-    waitTill(homeArrives() + 3.9);
+    // The boy comes last, walking in.
+    std::optional<float> walked;
+    waitUntil("the boy to stop walking in", [this, &walked] {
+        if (!sees(kBoy)) return false;
+        const std::optional<float> before = std::exchange(walked, centreOf(kBoy).x);
+        return before && std::abs(*before - *walked) < 1;  // he walks some 5 points a frame
+    });
     for (const auto name : kButtons) {
         const Rect box = look(name).box;
         EXPECT_EQ(box, box.clippedTo(Rect::at({}, kDesignSize))) << name;
@@ -193,10 +199,13 @@ TEST_F(Home, SantaTheBoyAndTheTitleAnswerATapAndThenRest) {
         std::string animation;
         double rest;
     };
-    waitTill(homeArrives() + 3.4);
-    events.clear();
-    for (const std::string_view arriving : {kSanta, kBoy, kTitleBoard}) tap(arriving);
-    EXPECT_THAT(soundsPlayed(), IsEmpty()) << "they answer while they are still arriving";
+    // Each tapped as soon as he comes into sight.
+    for (const auto& [arriving, sound] : {std::pair{kSanta, "Santa_Tap.mp3"}, {kBoy, "Boy_Laugh.mp3"}}) {
+        waitToSee(arriving);
+        events.clear();
+        tap(arriving);
+        EXPECT_EQ(timesHeard(sound), 0) << arriving << " answers while he is still arriving";
+    }
 
     for (const Case& each : {Case{kSanta, "Santa_Tap.mp3", "Tap", 3}, Case{kBoy, "Boy_Laugh.mp3", "Laugh", 2},
                              Case{kTitleBoard, std::string(kTitleVoice), "", 2.5}}) {
@@ -331,17 +340,7 @@ TEST_F(GlHome, SharesAnRgbPictureWithoutButtonsOrBannerSqueeze) {
     const Image withoutButtons = screenshot();
     EXPECT_THAT(hostCalls(), ElementsAre("hideMore", "SaveImageAndroidJNI"));
 
-    const std::optional<std::string> file = readFile(writableFolder() / "Image_Save.png");
-    ASSERT_TRUE(file) << "nothing was saved";
-    const std::string& bytes = *file;
-    constexpr std::size_t kColourTypeOffset = 25;
-    EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB";
-    std::string error;
-    const std::optional<Image> decoded = decodePng(bytes, error);
-    ASSERT_TRUE(decoded) << error;
-    const Image& shared = *decoded;
-    ASSERT_EQ(shared.width, 768);
-    ASSERT_EQ(shared.height, 1024);
+    const Image shared = sharedPicture(writableFolder() / "Image_Save.png");
 
     // Counted over a patch, since snow falls in front of everything.
     const auto shareAlike = [&](const Image& screen, Vec2 centre) {

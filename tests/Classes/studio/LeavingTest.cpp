@@ -192,17 +192,7 @@ TEST_F(SharedPainting, IsAnOpaquePictureOfLevelAndPaintWithoutButtonsOrBannerAnd
               "Image_Save.png");
     for (const auto* button : {"share.png", "menu.png"}) EXPECT_EQ(topmostAt(centreOf(button)), button);
 
-    const std::optional<std::string> file = readFile(sharedFile());
-    ASSERT_TRUE(file) << "nothing was saved";
-    const std::string& bytes = *file;
-    constexpr std::size_t kColourTypeOffset = 25;
-    EXPECT_EQ(bytes.at(kColourTypeOffset), 2) << "RGB without alpha";
-    std::string error;
-    const std::optional<Image> decoded = decodePng(bytes, error);
-    ASSERT_TRUE(decoded) << error;
-    const Image& picture = *decoded;
-    EXPECT_EQ(picture.width, 768);
-    EXPECT_EQ(picture.height, 1024);
+    const Image picture = sharedPicture(sharedFile());
     EXPECT_EQ(pixelOf(picture, {350, 500}), (Color{198, 35, 0}));
     for (const Vec2 button : buttons)
         EXPECT_THAT(pixelOf(picture, button), IsColor(pixelOf(bare, button), 1));
