@@ -35,8 +35,10 @@ void HintAnimation::OneWayHintAnimation(float wait, Vec2 from, Vec2 to, int pass
     hand->setScale(meanScale());  // a delayed blink that is cut short leaves it at 0
     auto pass =
         sequence(moveTo(moveSeconds, to + shift), hide(), moveTo(0, from + shift), delay(0.2f), show());
-    hand->run(sequence(delay(wait), show(), fadeIn(0),
-                       repeat(std::move(pass), static_cast<std::uint32_t>(passes))));
+    // Endless as such, not a count of passes that merely never runs out.
+    auto passesOn = passes < 0 ? repeatForever(std::move(pass))
+                               : repeat(std::move(pass), static_cast<std::uint32_t>(passes));
+    hand->run(sequence(delay(wait), show(), fadeIn(0), std::move(passesOn)));
 }
 
 void HintAnimation::BlinkHint(Vec2 point) {

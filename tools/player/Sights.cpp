@@ -115,7 +115,10 @@ bool covers(const Glimpse& over, const Glimpse& under) {
         return false;
     const auto toOver = place.inverse();
     if (!toOver) return false;
-    Rect area = toOver->boxOf(under.toWindow.boxOf(under.inked));
+    // What lies outside the window is not seen, so need not be covered.
+    const Rect seen = under.toWindow.boxOf(under.inked).clippedTo(kWindow);
+    if (seen.isEmpty()) return false;
+    Rect area = toOver->boxOf(seen);
     if (over.isMirrored)
         area = {over.bounds.width() - area.right, area.bottom, over.bounds.width() - area.left, area.top};
     const Rect bounds = over.texture->bounds();
@@ -199,9 +202,10 @@ std::vector<std::string> ordered(const std::vector<Entry>& entries) {
     return lines;
 }
 
-}  // namespace
-
-std::vector<std::string> watch(replay::Headless& game, const Options& options) {
+// What is in sight over a third of a second; `changing` gets the names of what changed then but does not move
+// forever.
+std::vector<std::string> watchFor(replay::Headless& game, const Options& options,
+                                  std::set<std::string>& changing) {
     std::vector<std::vector<Glimpse>> looks;
     for (int frame = 0; const int at : kLookAtFrames) {
         for (; frame < at; ++frame) game.frame();
@@ -213,12 +217,32 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
     for (const auto& look : looks) {
         for (const Glimpse& seen : look) byNode[seen.node].push_back(&seen);
     }
-    const auto isMoving = [&](const Glimpse& first) {
+    const auto hasChanged = [&](const Glimpse& first) {
         const auto& seen = byNode[first.node];
-        return first.movesForever || seen.size() != looks.size() ||
+        return seen.size() != looks.size() ||
                std::ranges::any_of(seen, [&](const Glimpse* later) { return !isSame(first, *later); });
     };
+    const auto isMoving = [&](const Glimpse& first) { return first.movesForever || hasChanged(first); };
+    const auto isCovered = [&](const std::vector<Glimpse>& look, std::size_t i) {
+        return std::any_of(
+            look.begin() + static_cast<std::ptrdiff_t>(i) + 1, look.end(),
+            [&](const Glimpse& over) { return over.isInSight && !isMoving(over) && covers(over, look[i]); });
+    };
+    // What moves is hidden only if it is under a still picture whenever it is in sight.
+    const auto isAlwaysCovered = [&](const Node* node) {
+        return std::ranges::all_of(looks, [&](const std::vector<Glimpse>& look) {
+            const auto seen = std::ranges::find(look, node, &Glimpse::node);
+            return seen == look.end() || !seen->isInSight ||
+                   isCovered(look, static_cast<std::size_t>(seen - look.begin()));
+        });
+    };
+    const auto moving = [](const Glimpse& seen) {
+        return Entry{
+            std::string(seen.name.starts_with('"') ? "text" : seen.name) + std::string(kApart) + "moving",
+            std::nullopt};
+    };
 
+    changing.clear();
     const std::vector<Glimpse>& now = looks.front();
     std::vector<Entry> entries;
     std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
@@ -227,15 +251,10 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
         if (!seen.isInSight) continue;
         looked.insert(seen.node);
         const bool moves = isMoving(seen);
-        if (!moves && std::any_of(now.begin() + static_cast<std::ptrdiff_t>(i) + 1, now.end(),
-                                  [&](const Glimpse& over) {
-                                      return over.isInSight && !isMoving(over) && covers(over, seen);
-                                  }))
-            continue;
+        if (moves ? isAlwaysCovered(seen.node) : isCovered(now, i)) continue;
+        if (!seen.movesForever && hasChanged(seen)) changing.insert(seen.name);
         if (moves) {
-            entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                   std::string(kApart) + "moving",
-                               std::nullopt});
+            entries.push_back(moving(seen));
         } else if (options.unplaced.contains(seen.name)) {
             entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
         } else {
@@ -245,26 +264,40 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks) {
         for (const Glimpse& seen : look) {
-            if (seen.isInSight && looked.insert(seen.node).second)
-                entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                       std::string(kApart) + "moving",
-                                   std::nullopt});
+            if (!seen.isInSight || !looked.insert(seen.node).second || isAlwaysCovered(seen.node)) continue;
+            if (!seen.movesForever) changing.insert(seen.name);
+            entries.push_back(moving(seen));
         }
     }
     return ordered(entries);
 }
 
+}  // namespace
+
+std::vector<std::string> watch(replay::Headless& game, const Options& options) {
+    std::set<std::string> changing;
+    return watchFor(game, options, changing);
+}
+
+// Settled means three looks alike, in which nothing moved but what moves forever.
 std::vector<std::string> settled(replay::Headless& game, const Options& options, double limit) {
     const double end = game.time() + limit;
     std::string lastChange;
-    for (auto [last, alike] = std::pair{watch(game, options), 1};;) {
+    std::set<std::string> changing;
+    auto last = watchFor(game, options, changing);
+    for (int alike = changing.empty() ? 1 : 0;;) {
         game.wait(kLooksApart);
-        auto now = watch(game, options);
-        if (now == last) {
+        auto now = watchFor(game, options, changing);
+        if (now != last) lastChange = changes(last, now);
+        if (!changing.empty()) {
+            lastChange = "  still moving:";
+            for (const std::string& name : changing) lastChange += " " + name;
+            lastChange += "\n";
+        }
+        if (now == last && changing.empty()) {
             if (++alike == kLooksAlike) return now;
         } else {
-            alike = 1;
-            lastChange = changes(last, now);
+            alike = changing.empty() ? 1 : 0;
         }
         if (game.time() > end)
             throw std::runtime_error(
