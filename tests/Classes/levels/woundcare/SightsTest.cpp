@@ -20,10 +20,13 @@ protected:
         waitUntil("touches to work again", [this] { return respondsToTouch(); });
     }
 
-    // Once nothing is open over the ward, a hand shows the next wound to treat.
+    // Once nothing is open over the ward, a hand sets off from the panel towards the next wound to treat. (A
+    // hand that blinked in the thorn's close-up may linger beside where its Tap button was.)
     void waitForTheHandOnTheWard() {
-        waitUntil("the hand to point over the ward",
-                  [this] { return !sees("Complete_PopupBg.png") && sees("Indication_Hand.png"); });
+        waitUntil("the hand to set off from the panel", [this] {
+            return !sees("Complete_PopupBg.png") && sees("Indication_Hand.png") &&
+                   look("Panel.png").box.contains(look("Indication_Hand.png").box.centre());
+        });
     }
 
     // Wipes the swab's cut clean, and returns once the on-body bandage popup that follows takes touches.
