@@ -202,59 +202,73 @@ std::vector<std::string> ordered(const std::vector<Entry>& entries) {
     return lines;
 }
 
-// What is in sight over a third of a second; `changing` gets the names of what changed then but does not move
-// forever.
-std::vector<std::string> watchFor(replay::Headless& game, const Options& options,
-                                  std::set<std::string>& changing) {
-    std::vector<std::vector<Glimpse>> looks;
-    for (int frame = 0; const int at : kLookAtFrames) {
-        for (; frame < at; ++frame) game.frame();
-        looks.push_back(glimpse());
+// The looks of one watch of a third of a second, and what they tell of each node.
+class Watch {
+public:
+    explicit Watch(replay::Headless& game) {
+        for (int frame = 0; const int at : kLookAtFrames) {
+            for (; frame < at; ++frame) game.frame();
+            looks_.push_back(glimpse());
+        }
+        // A node keeps its address while it lives, and a watch is too short for another to take it.
+        for (const auto& look : looks_) {
+            for (const Glimpse& seen : look) byNode_[seen.node].push_back(&seen);
+        }
     }
 
-    // A node keeps its address while it lives, and a watch is too short for another to take it.
-    std::map<const Node*, std::vector<const Glimpse*>> byNode;
-    for (const auto& look : looks) {
-        for (const Glimpse& seen : look) byNode[seen.node].push_back(&seen);
-    }
-    const auto hasChanged = [&](const Glimpse& first) {
-        const auto& seen = byNode[first.node];
-        return seen.size() != looks.size() ||
+    const std::vector<std::vector<Glimpse>>& looks() const { return looks_; }
+
+    bool hasChanged(const Glimpse& first) const {
+        const auto& seen = byNode_.at(first.node);
+        return seen.size() != looks_.size() ||
                std::ranges::any_of(seen, [&](const Glimpse* later) { return !isSame(first, *later); });
-    };
-    const auto isMoving = [&](const Glimpse& first) { return first.movesForever || hasChanged(first); };
-    const auto isCovered = [&](const std::vector<Glimpse>& look, std::size_t i) {
+    }
+
+    bool isMoving(const Glimpse& seen) const { return seen.movesForever || hasChanged(seen); }
+
+    bool isCovered(const std::vector<Glimpse>& look, std::size_t i) const {
         return std::any_of(
             look.begin() + static_cast<std::ptrdiff_t>(i) + 1, look.end(),
             [&](const Glimpse& over) { return over.isInSight && !isMoving(over) && covers(over, look[i]); });
-    };
+    }
+
     // What moves is hidden only if it is under a still picture whenever it is in sight.
-    const auto isAlwaysCovered = [&](const Node* node) {
-        return std::ranges::all_of(looks, [&](const std::vector<Glimpse>& look) {
+    bool isAlwaysCovered(const Node* node) const {
+        return std::ranges::all_of(looks_, [&](const std::vector<Glimpse>& look) {
             const auto seen = std::ranges::find(look, node, &Glimpse::node);
             return seen == look.end() || !seen->isInSight ||
                    isCovered(look, static_cast<std::size_t>(seen - look.begin()));
         });
-    };
-    const auto moving = [](const Glimpse& seen) {
-        return Entry{
-            std::string(seen.name.starts_with('"') ? "text" : seen.name) + std::string(kApart) + "moving",
-            std::nullopt};
-    };
+    }
 
+private:
+    std::vector<std::vector<Glimpse>> looks_;
+    std::map<const Node*, std::vector<const Glimpse*>> byNode_;
+};
+
+Entry movingEntry(const Glimpse& seen) {
+    return {std::string(seen.name.starts_with('"') ? "text" : seen.name) + std::string(kApart) + "moving",
+            std::nullopt};
+}
+
+// What is in sight over a third of a second; `changing` gets the names of what changed then but does not move
+// forever.
+std::vector<std::string> watchFor(replay::Headless& game, const Options& options,
+                                  std::set<std::string>& changing) {
+    const Watch watch(game);
     changing.clear();
-    const std::vector<Glimpse>& now = looks.front();
+    const std::vector<Glimpse>& now = watch.looks().front();
     std::vector<Entry> entries;
     std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
     for (std::size_t i = 0; i < now.size(); ++i) {
         const Glimpse& seen = now[i];
         if (!seen.isInSight) continue;
         looked.insert(seen.node);
-        const bool moves = isMoving(seen);
-        if (moves ? isAlwaysCovered(seen.node) : isCovered(now, i)) continue;
-        if (!seen.movesForever && hasChanged(seen)) changing.insert(seen.name);
+        const bool moves = watch.isMoving(seen);
+        if (moves ? watch.isAlwaysCovered(seen.node) : watch.isCovered(now, i)) continue;
+        if (!seen.movesForever && watch.hasChanged(seen)) changing.insert(seen.name);
         if (moves) {
-            entries.push_back(moving(seen));
+            entries.push_back(movingEntry(seen));
         } else if (options.unplaced.contains(seen.name)) {
             entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
         } else {
@@ -262,11 +276,12 @@ std::vector<std::string> watchFor(replay::Headless& game, const Options& options
         }
     }
     // What comes into sight while it is watched, or blinks, moves.
-    for (const auto& look : looks) {
+    for (const auto& look : watch.looks()) {
         for (const Glimpse& seen : look) {
-            if (!seen.isInSight || !looked.insert(seen.node).second || isAlwaysCovered(seen.node)) continue;
+            if (!seen.isInSight || !looked.insert(seen.node).second || watch.isAlwaysCovered(seen.node))
+                continue;
             if (!seen.movesForever) changing.insert(seen.name);
-            entries.push_back(moving(seen));
+            entries.push_back(movingEntry(seen));
         }
     }
     return ordered(entries);
