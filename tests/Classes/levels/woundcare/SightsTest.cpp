@@ -29,13 +29,15 @@ protected:
         });
     }
 
-    // Wipes the swab's cut clean, and returns once the on-body bandage popup that follows takes touches.
+    // Wipes the swab's cut clean, and returns once the on-body bandage popup that follows is at rest and
+    // takes touches.
     void cleanCut() {
         for (int round = 0; !scribble(*this, Task::Swab); ++round) {
             if (round == 5) throw std::runtime_error("scribbling does not clean the cut");
             wait(0.15);
         }
         waitToSee("P2_BandadePop1.png");
+        sights::settled(*this);  // a child looks it over before she chooses
         touchesAnswer();
     }
 };
