@@ -107,7 +107,8 @@ bool isSame(const Glimpse& a, const Glimpse& b) {
            (a.isSkeleton || a.bounds == b.bounds);
 }
 
-// A later, still and opaque picture, square to the window, that is solid over all the ink of `under`.
+// A later, still and opaque picture, square to the window, that is solid over all the ink of `under` that
+// lies inside the window.
 bool covers(const Glimpse& over, const Glimpse& under) {
     const Transform& place = over.toWindow;
     if (!over.texture || over.filled >= 0 || over.tint.a != 255 || place.xAxis.y != 0 || place.yAxis.x != 0 ||
@@ -115,7 +116,10 @@ bool covers(const Glimpse& over, const Glimpse& under) {
         return false;
     const auto toOver = place.inverse();
     if (!toOver) return false;
-    Rect area = toOver->boxOf(under.toWindow.boxOf(under.inked));
+    // What hangs off the window nobody sees, so only the part inside it needs covering.
+    const Rect seen = under.toWindow.boxOf(under.inked).clippedTo(kWindow);
+    if (seen.isEmpty()) return false;
+    Rect area = toOver->boxOf(seen);
     if (over.isMirrored)
         area = {over.bounds.width() - area.right, area.bottom, over.bounds.width() - area.left, area.top};
     const Rect bounds = over.texture->bounds();

@@ -17,4 +17,14 @@ TEST_F(MenuSights, HomeTheLanguagePopupOverItAndLevelSelectLookAsRecorded) {
     expectInSight("level select");
 }
 
+TEST_F(MenuSights, TheLanguagePopupOverLevelSelectAndHomeInTheLanguageChosenThereLookAsRecorded) {
+    homeArrives();
+    goToLevelSelect();
+    openLanguagePopup("multi.png");
+    expectInSight("the language popup over level select");
+    tap("Language_1.png");
+    waitUntil("home in French", [this] { return sees("French.png") && sees("boy_2.json"); });
+    expectInSight("home in French");
+}
+
 }  // namespace
