@@ -29,63 +29,69 @@ struct Swing {
     bool isMirrored = false;
 };
 
+// What a picture did while it was watched.
+struct Seen {
+    float pivotOff = 0;
+    bool inRange = false;
+    float leastTurn = 360;
+    float mostTurn = -360;
+    float leastScale = 100;
+    float mostScale = 0;
+    int mirrored = 0;
+    int looks = 0;
+
+    void take(const Swing& swing, const engine::Sprite& sprite) {
+        // Its turn and size in its layer's space, before the layer is squeezed.
+        const engine::Transform toLayer = sprite.parent()->toWindow().inverse().value();
+        const engine::Transform place = sprite.toWindow();
+        const Vec2 across = toLayer.applyToDirection(place.xAxis);
+        ++looks;
+        pivotOff =
+            std::max(pivotOff, (sprite.parent()->toWindow().apply(sprite.position()) - swing.pivot).length());
+        const float turn = std::atan2(-across.y, across.x) * 180 / std::numbers::pi_v<float>;
+        inRange = inRange || (turn >= swing.leastTurn - 0.01f && turn <= swing.mostTurn + 0.01f);
+        if (inRange) {
+            leastTurn = std::min(leastTurn, turn);
+            mostTurn = std::max(mostTurn, turn);
+        }
+        leastScale = std::min(leastScale, across.length());
+        mostScale = std::max(mostScale, across.length());
+        mirrored += sprite.isFlippedX() != (place.determinant() < 0);
+    }
+};
+
+const engine::Sprite* find(const std::vector<engine::Sprite*>& sprites, const Swing& swing) {
+    int nth = swing.nth;
+    const auto found = std::ranges::find_if(sprites, [&](const engine::Sprite* sprite) {
+        return sprite->isShown() && sprite->image() == swing.name && nth-- == 0;
+    });
+    return found == sprites.end() ? nullptr : *found;
+}
+
+void expectKeptTo(const Swing& swing, const Seen& seen) {
+    const testing::ScopedTrace trace(__FILE__, __LINE__,
+                                     std::string(swing.name) + " number " + std::to_string(swing.nth + 1));
+    ASSERT_GT(seen.looks, 0) << "never in sight";
+    EXPECT_LT(seen.pivotOff, 0.5f) << "strays from " << swing.pivot.x << "," << swing.pivot.y;
+    EXPECT_TRUE(seen.inRange) << "never turned between " << swing.leastTurn << " and " << swing.mostTurn;
+    EXPECT_GE(seen.leastTurn, swing.leastTurn - 0.01f) << "turns too far anticlockwise";
+    EXPECT_LE(seen.mostTurn, swing.mostTurn + 0.01f) << "turns too far clockwise";
+    EXPECT_NEAR(seen.leastScale, 1, 0.001) << "its size at rest";
+    EXPECT_NEAR(seen.mostScale, swing.swell, 0.01) << "its size at its largest";
+    EXPECT_EQ(seen.mirrored, swing.isMirrored ? seen.looks : 0)
+        << "mirrored in " << seen.mirrored << " of " << seen.looks << " looks";
+}
+
 // Watches the pictures for a while and says how each strays from its swing.
 void expectSwings(Child& child, const std::vector<Swing>& swings, double seconds) {
-    struct Seen {
-        float pivotOff = 0;
-        bool inRange = false;
-        float leastTurn = 360;
-        float mostTurn = -360;
-        float leastScale = 100;
-        float mostScale = 0;
-        int mirrored = 0;
-        int looks = 0;
-    };
     std::vector<Seen> seen(swings.size());
     for (const double end = child.time() + seconds; child.time() < end; child.frame()) {
         const auto sprites = Child::nodesOf<engine::Sprite>();
         for (std::size_t i = 0; i < swings.size(); ++i) {
-            const Swing& swing = swings[i];
-            int nth = swing.nth;
-            const auto found = std::ranges::find_if(sprites, [&](const engine::Sprite* sprite) {
-                return sprite->isShown() && sprite->image() == swing.name && nth-- == 0;
-            });
-            if (found == sprites.end()) continue;
-            const engine::Sprite& sprite = **found;
-            // Its turn and size in its layer's space, before the layer is squeezed.
-            const engine::Transform toLayer = sprite.parent()->toWindow().inverse().value();
-            const engine::Transform place = sprite.toWindow();
-            const Vec2 across = toLayer.applyToDirection(place.xAxis);
-            Seen& it = seen[i];
-            ++it.looks;
-            it.pivotOff = std::max(
-                it.pivotOff, (sprite.parent()->toWindow().apply(sprite.position()) - swing.pivot).length());
-            const float turn = std::atan2(-across.y, across.x) * 180 / std::numbers::pi_v<float>;
-            it.inRange = it.inRange || (turn >= swing.leastTurn - 0.01f && turn <= swing.mostTurn + 0.01f);
-            if (it.inRange) {
-                it.leastTurn = std::min(it.leastTurn, turn);
-                it.mostTurn = std::max(it.mostTurn, turn);
-            }
-            const float scale = across.length();
-            it.leastScale = std::min(it.leastScale, scale);
-            it.mostScale = std::max(it.mostScale, scale);
-            it.mirrored += sprite.isFlippedX() != (place.determinant() < 0);
+            if (const engine::Sprite* sprite = find(sprites, swings[i])) seen[i].take(swings[i], *sprite);
         }
     }
-    for (std::size_t i = 0; i < swings.size(); ++i) {
-        const Swing& swing = swings[i];
-        const Seen& it = seen[i];
-        const testing::ScopedTrace trace(
-            __FILE__, __LINE__, std::string(swing.name) + " number " + std::to_string(swing.nth + 1));
-        ASSERT_GT(it.looks, 0) << "never in sight";
-        EXPECT_LT(it.pivotOff, 0.5f) << "strays from " << swing.pivot.x << "," << swing.pivot.y;
-        EXPECT_TRUE(it.inRange) << "never turned between " << swing.leastTurn << " and " << swing.mostTurn;
-        EXPECT_GE(it.leastTurn, swing.leastTurn - 0.01f);
-        EXPECT_LE(it.mostTurn, swing.mostTurn + 0.01f);
-        EXPECT_NEAR(it.leastScale, 1, 0.001) << "at rest";
-        EXPECT_NEAR(it.mostScale, swing.swell, 0.01) << "at its largest";
-        EXPECT_EQ(it.mirrored, swing.isMirrored ? it.looks : 0) << "looks mirrored";
-    }
+    for (std::size_t i = 0; i < swings.size(); ++i) expectKeptTo(swings[i], seen[i]);
 }
 
 }  // namespace
