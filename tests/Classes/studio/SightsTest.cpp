@@ -32,7 +32,8 @@ TEST_F(
     pickCell(*this, 7);
     expectInSight("the bar with sticker 7 chosen");
     tap({384, 600});
-    expectInSight("sticker 7 placed");
+    EXPECT_EQ(timesHeard("Sparkle For Sticker.mp3"), 1) << "no sticker was placed";
+    expectInSight("sticker 7 placed");  // only in the painting, which is no picture of its own
 
     tap("next.png");
     waitUntil("the next button to fade", [this] { return !sees("next.png"); });
