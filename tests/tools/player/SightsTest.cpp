@@ -87,13 +87,20 @@ TEST_F(Sights, WhatNobodyCanSeeLeavesTheRecordAsItWas) {
              add("wall.png", {300, 600}, 1)->setFlippedX(true);
              add("card.png", {250, 600});
          }},
+        {"one under a wall at the edge, hanging off the window",
+         [&] {
+             add("wall.png", {100, 450}, 1);
+             add("card.png", {-10, 450});
+         }},
         {"a tag", [&] { dot->setTag(7); }},
         {"a z among pictures apart", [&] { star->setZ(-5); }},
     };
     for (const auto& [what, change] : unseen) {
         change();
         auto now = record();
-        std::erase_if(now, [](const std::string& line) { return line.starts_with("wall.png  at 300,600"); });
+        std::erase_if(now, [](const std::string& line) {
+            return line.starts_with("wall.png") && !line.starts_with("wall.png  at 300,300");
+        });
         EXPECT_EQ(now, plain) << what << ":\n" << sights::changes(plain, now);
     }
 }
