@@ -65,7 +65,10 @@ public:
 
     Repeat(ActionPtr action, std::uint64_t times) : action_(std::move(action)), times_(times) {}
 
-    bool isEndless() const override { return times_ == kForever || action_->isEndless(); }
+    // The largest count of 32 bits stands for without end too, as it does where the game asks for -1 passes.
+    bool isEndless() const override {
+        return times_ >= std::numeric_limits<std::uint32_t>::max() || action_->isEndless();
+    }
 
 private:
     void onStart() override { passes_ = 0; }

@@ -199,9 +199,13 @@ std::vector<std::string> ordered(const std::vector<Entry>& entries) {
     return lines;
 }
 
-}  // namespace
+// A watch, and the names of what moved in it that does not move forever: what is still on its way.
+struct Watched {
+    std::vector<std::string> lines;
+    std::set<std::string> onItsWay;
+};
 
-std::vector<std::string> watch(replay::Headless& game, const Options& options) {
+Watched watched(replay::Headless& game, const Options& options) {
     std::vector<std::vector<Glimpse>> looks;
     for (int frame = 0; const int at : kLookAtFrames) {
         for (; frame < at; ++frame) game.frame();
@@ -221,6 +225,7 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
 
     const std::vector<Glimpse>& now = looks.front();
     std::vector<Entry> entries;
+    std::set<std::string> onItsWay;
     std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
     for (std::size_t i = 0; i < now.size(); ++i) {
         const Glimpse& seen = now[i];
@@ -232,6 +237,7 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
                                       return over.isInSight && !isMoving(over) && covers(over, seen);
                                   }))
             continue;
+        if (moves && !seen.movesForever) onItsWay.insert(seen.name);
         if (moves) {
             entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
                                    std::string(kApart) + "moving",
@@ -245,22 +251,41 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks) {
         for (const Glimpse& seen : look) {
-            if (seen.isInSight && looked.insert(seen.node).second)
-                entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                       std::string(kApart) + "moving",
-                                   std::nullopt});
+            if (!seen.isInSight || !looked.insert(seen.node).second) continue;
+            if (!seen.movesForever) onItsWay.insert(seen.name);
+            entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
+                                   std::string(kApart) + "moving",
+                               std::nullopt});
         }
     }
-    return ordered(entries);
+    return {ordered(entries), std::move(onItsWay)};
 }
 
+}  // namespace
+
+std::vector<std::string> watch(replay::Headless& game, const Options& options) {
+    return watched(game, options).lines;
+}
+
+// What is on its way somewhere (a close-up shrinking, a tick landing, a wiggle) has not settled, though each
+// look may call it moving alike.
 std::vector<std::string> settled(replay::Headless& game, const Options& options, double limit) {
     const double end = game.time() + limit;
     std::string lastChange;
-    for (auto [last, alike] = std::pair{watch(game, options), 1};;) {
+    const auto stillMoving = [](const std::set<std::string>& names) {
+        std::string said;
+        for (const std::string& name : names) said += "  still on its way: " + name + "\n";
+        return said;
+    };
+    Watched first = watched(game, options);
+    if (!first.onItsWay.empty()) lastChange = stillMoving(first.onItsWay);
+    for (auto [last, alike] = std::pair{std::move(first.lines), first.onItsWay.empty() ? 1 : 0};;) {
         game.wait(kLooksApart);
-        auto now = watch(game, options);
-        if (now == last) {
+        auto [now, onItsWay] = watched(game, options);
+        if (!onItsWay.empty()) {
+            alike = 0;
+            lastChange = stillMoving(onItsWay);
+        } else if (now == last) {
             if (++alike == kLooksAlike) return now;
         } else {
             alike = 1;
