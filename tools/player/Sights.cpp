@@ -205,6 +205,12 @@ struct Watched {
     std::set<std::string> onItsWay;
 };
 
+Entry movingEntry(const Glimpse& seen, std::set<std::string>& onItsWay) {
+    if (!seen.movesForever) onItsWay.insert(seen.name);
+    return {std::string(seen.name.starts_with('"') ? "text" : seen.name) + std::string(kApart) + "moving",
+            std::nullopt};
+}
+
 Watched watched(replay::Headless& game, const Options& options) {
     std::vector<std::vector<Glimpse>> looks;
     for (int frame = 0; const int at : kLookAtFrames) {
@@ -237,11 +243,8 @@ Watched watched(replay::Headless& game, const Options& options) {
                                       return over.isInSight && !isMoving(over) && covers(over, seen);
                                   }))
             continue;
-        if (moves && !seen.movesForever) onItsWay.insert(seen.name);
         if (moves) {
-            entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                   std::string(kApart) + "moving",
-                               std::nullopt});
+            entries.push_back(movingEntry(seen, onItsWay));
         } else if (options.unplaced.contains(seen.name)) {
             entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
         } else {
@@ -251,11 +254,8 @@ Watched watched(replay::Headless& game, const Options& options) {
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks) {
         for (const Glimpse& seen : look) {
-            if (!seen.isInSight || !looked.insert(seen.node).second) continue;
-            if (!seen.movesForever) onItsWay.insert(seen.name);
-            entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                   std::string(kApart) + "moving",
-                               std::nullopt});
+            if (seen.isInSight && looked.insert(seen.node).second)
+                entries.push_back(movingEntry(seen, onItsWay));
         }
     }
     return {ordered(entries), std::move(onItsWay)};
