@@ -155,6 +155,10 @@ TEST_F(Sights, AChangeNamesEachPictureThatMovedCameOrWent) {
     EXPECT_EQ(sights::changes(was, now),
               "  was dot.png  at 1,1 size 10x10\n  now dot.png  at 1,9 size 10x10\n"
               "  gone: star.png  moving\n  new: card.png  at 5,5 size 40x40\n");
+
+    // Where two pictures overlap, which is drawn over the other is seen.
+    EXPECT_THAT(sights::changes({was[0], was[1]}, {was[1], was[0]}),
+                MatchesRegex("  drawn in another order: (wall|dot).png  at [0-9,]* size [0-9x]*\n"));
 }
 
 }  // namespace
