@@ -359,6 +359,11 @@ std::string changes(const std::vector<std::string>& was, const std::vector<std::
 
     std::string said;
     for (const std::string& old : gone) {
+        if (const auto moved = std::ranges::find(added, old); moved != added.end()) {
+            said += "  drawn in another order: " + old + "\n";
+            added.erase(moved);
+            continue;
+        }
         const auto same =
             std::ranges::find_if(added, [&](const auto& line) { return nameOf(line) == nameOf(old); });
         if (same != added.end()) {
@@ -369,7 +374,7 @@ std::string changes(const std::vector<std::string>& was, const std::vector<std::
         }
     }
     for (const std::string& line : added) said += "  new: " + line + "\n";
-    return said.empty() ? "  the same lines in another order\n" : said;
+    return said;
 }
 
 Moments read(const std::filesystem::path& file) {

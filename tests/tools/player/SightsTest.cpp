@@ -147,6 +147,17 @@ TEST_F(Sights, WhatMovesByItselfIsNamedButNotPlacedAndTheScreenSettlesWhenItStop
     }
 }
 
+TEST_F(Sights, WhatIsOnItsWayForLongerThanTheLooksIsWaitedForWhileARepeatOfTheLargestCountNeverEnds) {
+    Sprite* card = add("card.png", {700, 100});
+    card->run(moveTo(3, {700, 900}));
+    add("star.png", {100, 100})
+        ->run(repeat(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1)),
+                     std::numeric_limits<std::uint32_t>::max()));
+    EXPECT_THAT(sights::settled(*this),
+                UnorderedElementsAre("card.png  at 700,900 size 40x40", "star.png  moving"));
+    EXPECT_GE(time(), 3);
+}
+
 TEST_F(Sights, AChangeNamesEachPictureThatMovedCameOrWent) {
     const std::vector<std::string> was{"wall.png  at 300,300 size 200x100", "dot.png  at 1,1 size 10x10",
                                        "star.png  moving"};
@@ -155,6 +166,10 @@ TEST_F(Sights, AChangeNamesEachPictureThatMovedCameOrWent) {
     EXPECT_EQ(sights::changes(was, now),
               "  was dot.png  at 1,1 size 10x10\n  now dot.png  at 1,9 size 10x10\n"
               "  gone: star.png  moving\n  new: card.png  at 5,5 size 40x40\n");
+
+    // Where two pictures overlap, which is drawn over the other is seen.
+    EXPECT_THAT(sights::changes({was[0], was[1]}, {was[1], was[0]}),
+                MatchesRegex("  drawn in another order: (wall|dot).png  at [0-9,]* size [0-9x]*\n"));
 }
 
 }  // namespace
