@@ -20,9 +20,8 @@ namespace {
 
 constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 constexpr std::array kLookAtFrames{0, 2, 5, 10, 20};  // a third of a second
-constexpr double kLooksApart = 0.1;
-constexpr int kLooksAlike = 3;             // for the screen to have settled: over a second
-constexpr std::string_view kApart = "  ";  // between the name and the rest of a line
+constexpr double kLooksApart = 0.1;                   // so that three looks alike take over a second
+constexpr std::string_view kApart = "  ";             // between the name and the rest of a line
 
 // One picture, text or skeleton at one frame.
 struct Glimpse {
@@ -115,7 +114,8 @@ bool covers(const Glimpse& over, const Glimpse& under) {
         return false;
     const auto toOver = place.inverse();
     if (!toOver) return false;
-    Rect area = toOver->boxOf(under.toWindow.boxOf(under.inked));
+    // What lies outside the window is out of sight whatever covers it.
+    Rect area = toOver->boxOf(under.toWindow.boxOf(under.inked).clippedTo(kWindow));
     if (over.isMirrored)
         area = {over.bounds.width() - area.right, area.bottom, over.bounds.width() - area.left, area.top};
     const Rect bounds = over.texture->bounds();
@@ -236,6 +236,8 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
             entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
                                    std::string(kApart) + "moving",
                                std::nullopt});
+        } else if (options.unreadTexts && seen.name.starts_with('"')) {
+            entries.push_back({"text" + std::string(kApart) + "somewhere", std::nullopt});
         } else if (options.unplaced.contains(seen.name)) {
             entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
         } else {
@@ -258,10 +260,11 @@ std::vector<std::string> settled(replay::Headless& game, const Options& options,
     const double end = game.time() + limit;
     std::string lastChange;
     for (auto [last, alike] = std::pair{watch(game, options), 1};;) {
+        if (alike >= options.looksAlike) return last;
         game.wait(kLooksApart);
         auto now = watch(game, options);
         if (now == last) {
-            if (++alike == kLooksAlike) return now;
+            if (++alike >= options.looksAlike) return now;
         } else {
             alike = 1;
             lastChange = changes(last, now);

@@ -18,13 +18,18 @@ namespace sights {
 struct Options {
     // Pictures whose place the seeded generator chooses: named, but not placed.
     std::set<std::string, std::less<>> unplaced = {};
+    // Texts whose words it chooses (a reading): listed as "text  somewhere", neither read nor placed.
+    bool unreadTexts = false;
+    // Looks in a row that must agree for the screen to have settled; 1 for a glance at a moment too short to
+    // settle (a payoff that lasts a second), taken on its cue.
+    int looksAlike = 3;
 };
 
 // Watches for a third of a second to tell what moves.
 std::vector<std::string> watch(replay::Headless& game, const Options& options = {});
 
-// Watches until three looks in a row agree, and returns the last. Throws, saying what kept changing, if the
-// screen does not settle within `limit`.
+// Watches until three looks in a row agree (or as many as the options ask), and returns the last. Throws,
+// saying what kept changing, if the screen does not settle within `limit`.
 std::vector<std::string> settled(replay::Headless& game, const Options& options = {}, double limit = 6);
 
 // What changed from one record to another, a line for each picture: "was ..., now ...", "gone: ...", "new:
