@@ -108,6 +108,31 @@ TEST_F(CheckupSights, TheChecklistByItsThumbTheFinishedRoomAndTheStudioOverItWit
     expectInSight("the studio over the room");
 }
 
+// The readings are the seeded generator's, so the records leave them out: each must stand in its display.
+TEST_F(CheckupSights, TheThermometersReadingStandsTurnedOnItAndThePressuresOneOverTheOtherOnTheMeter) {
+    const auto isInside = [](engine::Rect inner, engine::Rect outer) { return outer.united(inner) == outer; };
+    openCloseUp(*this, Tool::Thermometer);
+    treat(*this, Tool::Thermometer);
+    const auto reading = textsInSight();
+    ASSERT_THAT(reading, ElementsAre(MatchesRegex(R"((9[4-9]|10[0-4])\.0f)")));
+    EXPECT_TRUE(isInside(look(reading[0]).box, look("phase1_layer1_Thermometer.png").box))
+        << "the reading is off the thermometer";
+    // Turned 40 degrees counter-clockwise, which the room's squeeze makes 34.
+    EXPECT_THAT(sights::watch(*this),
+                Contains(AllOf(StartsWith('"' + reading[0] + '"'), HasSubstr(" turned -34 "))));
+    waitUntil("the thermometer close-up to shut", [this] { return !sees(closeUpOf(Tool::Thermometer)); });
+
+    openCloseUp(*this, Tool::Pressure);
+    treat(*this, Tool::Pressure);
+    waitUntil("both pressures", [this] { return textsInSight().size() == 2; });
+    const auto pressures = textsInSight();
+    const engine::Rect meter = look("phase1_mmHg-meter.png").box;
+    for (const std::string& pressure : pressures)
+        EXPECT_TRUE(isInside(look(pressure).box, meter)) << pressure << " is off the meter";
+    EXPECT_GT(look(pressures[0]).box.bottom, look(pressures[1]).box.top)
+        << "the first stands over the second";
+}
+
 class CheckupSightsLeftBy : public CheckupSights, public WithParamInterface<bool> {
 protected:
     // By the back key or the button, again until the level is heard to answer.
@@ -142,6 +167,7 @@ TEST_P(CheckupSightsLeftBy, TheRoomAfterEachCloseUpAndTheChecklistLeftEarlyLooks
     openChecklist();
     leave([this] { tap("Close-Button.png"); }, "Tap Button.mp3");
     waitUntil("the checklist to shut", [this] { return !sees(kChecklist); });
+    if (!GetParam()) waitToSee(kHand);  // the close button brings the hint back, the key does not
     expectInSight("the room after the checklist was left");
 }
 
