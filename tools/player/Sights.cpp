@@ -199,6 +199,19 @@ std::vector<std::string> ordered(const std::vector<Entry>& entries) {
     return lines;
 }
 
+Entry movingEntry(const Glimpse& seen) {
+    return {std::string(seen.name.starts_with('"') ? "text" : seen.name) + std::string(kApart) + "moving",
+            std::nullopt};
+}
+
+Entry stillEntry(const Glimpse& seen, const Options& options) {
+    if (options.unreadTexts && seen.name.starts_with('"'))
+        return {"text" + std::string(kApart) + "somewhere", std::nullopt};
+    if (options.unplaced.contains(seen.name))
+        return {seen.name + std::string(kApart) + "somewhere", std::nullopt};
+    return {lineOf(seen), seen.toWindow.boxOf(seen.bounds)};
+}
+
 }  // namespace
 
 std::vector<std::string> watch(replay::Headless& game, const Options& options) {
@@ -232,25 +245,12 @@ std::vector<std::string> watch(replay::Headless& game, const Options& options) {
                                       return over.isInSight && !isMoving(over) && covers(over, seen);
                                   }))
             continue;
-        if (moves) {
-            entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                   std::string(kApart) + "moving",
-                               std::nullopt});
-        } else if (options.unreadTexts && seen.name.starts_with('"')) {
-            entries.push_back({"text" + std::string(kApart) + "somewhere", std::nullopt});
-        } else if (options.unplaced.contains(seen.name)) {
-            entries.push_back({seen.name + std::string(kApart) + "somewhere", std::nullopt});
-        } else {
-            entries.push_back({lineOf(seen), seen.toWindow.boxOf(seen.bounds)});
-        }
+        entries.push_back(moves ? movingEntry(seen) : stillEntry(seen, options));
     }
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks) {
         for (const Glimpse& seen : look) {
-            if (seen.isInSight && looked.insert(seen.node).second)
-                entries.push_back({std::string(seen.name.starts_with('"') ? "text" : seen.name) +
-                                       std::string(kApart) + "moving",
-                                   std::nullopt});
+            if (seen.isInSight && looked.insert(seen.node).second) entries.push_back(movingEntry(seen));
         }
     }
     return ordered(entries);

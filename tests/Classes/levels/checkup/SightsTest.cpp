@@ -61,25 +61,22 @@ TEST_F(CheckupSights, TheRoomOnArrivalEachCloseUpItsPayoffTheRoomAfterEachTaskAn
         const std::string name = nameOf(tool);
         openCloseUp(*this, tool);
         expectInSight("the " + name + " close-up");
-        switch (tool) {
-            case Tool::Thermometer:
-                treat(*this, tool);
-                // The reading is the seeded generator's.
-                expectInSight("the thermometer's reading", {.unreadTexts = true, .looksAlike = 1});
-                break;
-            case Tool::Pressure:
-                treat(*this, tool);
-                expectInSight("the pressure reading");
-                break;
-            default:
-                rubWithSwab(*this, tool);
-                expectInSight("the " + name + " close-up with the arm clean");
-                insertNeedle(*this, tool);
-                waitToSee(tool == Tool::Injection ? "phase1_layer2Band-aid-on-hand.png"
-                                                  : "phase1_layer4_bandaid-on-hand.png");
-                expectInSight("the " + name + " close-up offering the band-aid");
-                applyBandAid(*this, tool);
-                expectInSight("the " + name + "'s band-aid on", kGlance);
+        if (tool == Tool::Thermometer) {
+            treat(*this, tool);
+            // The reading is the seeded generator's, and the payoff lasts a second and a half.
+            expectInSight("the thermometer's reading", {.unreadTexts = true, .looksAlike = 1});
+        } else if (tool == Tool::Pressure) {
+            treat(*this, tool);
+            expectInSight("the pressure reading");
+        } else {
+            rubWithSwab(*this, tool);
+            expectInSight("the " + name + " close-up with the arm clean");
+            insertNeedle(*this, tool);
+            waitToSee(tool == Tool::Injection ? "phase1_layer2Band-aid-on-hand.png"
+                                              : "phase1_layer4_bandaid-on-hand.png");
+            expectInSight("the " + name + " close-up offering the band-aid");
+            applyBandAid(*this, tool);
+            expectInSight("the " + name + "'s band-aid on", kGlance);
         }
         waitUntil("the " + name + " close-up to shut", [&] { return !sees(closeUpOf(tool)); });
         waitForTicks(static_cast<int>(tool));
