@@ -203,10 +203,13 @@ std::vector<std::string> ordered(const std::vector<Entry>& entries) {
     return lines;
 }
 
+bool isText(const Glimpse& seen) {
+    return seen.name.starts_with('"');
+}
+
 // A text that moves is likely a count, whose words change as it runs.
 Entry movingEntry(const Glimpse& seen) {
-    return {std::string(seen.name.starts_with('"') ? "text" : seen.name) + std::string(kApart) + "moving",
-            std::nullopt};
+    return {std::string(isText(seen) ? "text" : seen.name) + std::string(kApart) + "moving", std::nullopt};
 }
 
 // A watch, and the names of what moved in it that does not move forever: what is still on its way.
@@ -216,7 +219,7 @@ struct Watched {
 };
 
 Entry stillEntry(const Glimpse& seen, const Options& options) {
-    if (options.unreadTexts && seen.name.starts_with('"'))
+    if (options.unreadTexts && isText(seen))
         return {"text" + std::string(kApart) + "somewhere", std::nullopt};
     if (options.unplaced.contains(seen.name))
         return {seen.name + std::string(kApart) + "somewhere", std::nullopt};
@@ -279,7 +282,8 @@ Watched watched(replay::Headless& game, const Options& options) {
     std::vector<Entry> entries;
     std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
     const auto addMoving = [&](const Glimpse& seen) {
-        if (!seen.movesForever) watch.onItsWay.insert(seen.name);
+        // A text that changes is a count, which may run for as long as it likes.
+        if (!seen.movesForever && !isText(seen)) watch.onItsWay.insert(seen.name);
         entries.push_back(movingEntry(seen));
     };
     for (const Glimpse& seen : looks.first()) {

@@ -1,6 +1,7 @@
 #include "tools/player/Sights.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -156,6 +157,27 @@ TEST_F(Sights, WhatIsOnItsWayForLongerThanTheLooksIsWaitedForWhileARepeatOfTheLa
     EXPECT_THAT(sights::settled(*this),
                 UnorderedElementsAre("card.png  at 700,900 size 40x40", "star.png  moving"));
     EXPECT_GE(time(), 3);
+}
+
+TEST_F(Sights, AReadingIsListedUnreadInkOffTheWindowNeedsNoCoverAndAGlanceTakesAMomentTooShortToSettle) {
+    add("dot.png", {600, 600});
+    scene->addChild(make<Label>("98.0", TextStyle{.size = 30}))->setPosition({300, 300});
+    EXPECT_THAT(record(), Contains(StartsWith("\"98.0\"  at 300,300")));
+    EXPECT_THAT(sights::watch(*this, {.unreadTexts = true}),
+                UnorderedElementsAre("dot.png  at 600,600 size 10x10", "text  somewhere"));
+
+    // What of the card sticks out from under the wall lies off the window.
+    add("wall.png", {90, 800}, 1);
+    add("card.png", {-5, 800});
+    EXPECT_THAT(record(), Not(Contains(StartsWith("card.png"))));
+
+    // A card that stands for half a second and then goes.
+    Sprite* card = add("card.png", {700, 100});
+    card->run(sequence(delay(0.5f), moveTo(0.2f, {700, 900})));
+    const double start = time();
+    EXPECT_THAT(sights::settled(*this, {.looksAlike = 1}), Contains("card.png  at 700,100 size 40x40"));
+    EXPECT_LT(time() - start, 0.5);
+    EXPECT_THAT(sights::settled(*this), Contains("card.png  at 700,900 size 40x40"));
 }
 
 TEST_F(Sights, AChangeNamesEachPictureThatMovedCameOrWent) {
