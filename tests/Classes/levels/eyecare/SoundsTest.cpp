@@ -15,7 +15,6 @@ constexpr std::string_view kCareful = "Be very careful.mp3";
 constexpr std::string_view kLensPut = "Number Check Glasses put.mp3";
 constexpr std::string_view kRightLens = "That's right,That's the right lense for me.mp3";
 constexpr std::string_view kLaugh = "Santa_laughing.mp3";
-constexpr std::string_view kChecklist = "CHECKLIST.png";
 
 // Santa's lines and sounds, each of which belongs to its own moments. He looks about, with a sound, whenever
 // he idles, so that one may come at any moment between tasks.
@@ -131,8 +130,8 @@ TEST_F(EyeCareFromLevelSelect, EachLineAndSoundIsHeardAtTheMoveThatBringsItAndNo
              {{kTap}}},
             {"the checklist opened from its thumb",
              [&] {
-                 waitUntil("the checklist to shut", [&] { return !sees(kChecklist); });
-                 tapUntilHeard(*this, centreOf("Checklist_Thumb.png"), kTap);
+                 waitForChecklistToShut(*this);
+                 tapUntilHeard(*this, centreOf(kChecklistThumb), kTap);
              },
              {{kTap}}},
             {"the next button",
