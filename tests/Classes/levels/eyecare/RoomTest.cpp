@@ -268,13 +268,20 @@ TEST_F(EyeCare, TheBackKeyLeavesWithoutLettingSantaFinish) {
 
 TEST_F(EyeCare, TheMenuButtonAndTheBackKeyLeaveHalfASecondLater) {
     for (const bool byKey : {false, true}) {
-        byKey ? pressBack() : tap(kMenuButton);
+        if (byKey) {
+            // The key is deaf for a moment after the level opens; a heard one marks the menu button as used.
+            waitUntil("the back key to be heard", [this] {
+                pressBack();
+                return look("menu.png").opacity != 255;
+            });
+        } else {
+            tap(kMenuButton);
+        }
         const double pressed = time();
         expectFrom(
             pressed + 0.5, [this] { return sees(kFade); }, "the fade to level select");
         waitUntil("level select", [this] { return isAtLevelSelect(); });
         openLevel(Card::EyeCare);
-        wait(0.1);  // as when the level was first opened
     }
 }
 
