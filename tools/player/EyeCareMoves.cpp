@@ -31,12 +31,27 @@ bool isPaused() {
     return !dispatcher().isEnabled();
 }
 
+// Burnt by the laser, or seen through the glass: the germs under the glass do not look any different, but
+// they are no longer counted.
+bool isFound(Child& child, int number) {
+    const auto sights = child.inSight(germ(number));
+    return sights.empty() || sights.back().opacity != 255;
+}
+
+// Each germ in turn is held under the working end until it is found: the glass finds one a moment after
+// another. The last germ under the glass is not counted, but ends the task.
 void visitGerms(Child& child, std::string_view instrument, Vec2 workingEnd) {
     Vec2 finger = grab(child, instrument);
     for (int visit = 0; !isPaused(); ++visit) {
         if (visit == 40) throw std::runtime_error("the germs never run out");
-        finger = aimAtGerm(child, 1 + visit % 10, workingEnd);
-        if (!isPaused()) child.wait(0.25);
+        const int number = 1 + visit % 10;
+        child.waitUntil(
+            germ(number) + " to be found",
+            [&] {
+                finger = aimAtGerm(child, number, workingEnd);
+                return isPaused() || isFound(child, number);
+            },
+            5);
     }
     child.up(finger);
 }
@@ -60,7 +75,7 @@ bool isOpen(Child& child, Tool tool) {
 }
 
 void waitForInput(Child& child) {
-    child.waitUntil([] { return !isPaused(); });
+    child.waitUntil("the level to take touches again", [] { return !isPaused(); });
 }
 
 Vec2 pickUp(Child& child, Tool tool) {
@@ -135,10 +150,23 @@ void doTask(Child& child, Tool tool) {
 }
 
 void watchFinale(Child& child) {
-    child.waitToSee("CHECKLIST.png");
+    child.waitToSee(kChecklist);
     child.up(grab(child, "Close-Button.png"));
-    child.wait(0.8);
+    waitForChecklistToShut(child);
     child.look("next.png");
+}
+
+void openChecklist(Child& child) {
+    const Vec2 thumb = child.centreOf(kChecklistThumb);
+    child.waitUntil("the checklist to open at a tap on its thumb", [&] {
+        if (!child.sees(kChecklist)) child.tap(thumb);
+        return child.sees(kChecklist);
+    });
+    for (Rect box{}; box != child.look(kChecklist).box; child.frame()) box = child.look(kChecklist).box;
+}
+
+void waitForChecklistToShut(Child& child) {
+    child.waitUntil("the checklist to shut", [&] { return !child.sees(kChecklist); });
 }
 
 }  // namespace eyecare

@@ -16,6 +16,8 @@ inline constexpr std::string_view kGun = "Phase4_Laset_use.png";
 inline constexpr std::string_view kTrialFrame = "Phase4_mainGlass.png";
 inline constexpr std::string_view kSharpChart = "Phase4_numberCheck_Board_8.png";
 inline constexpr std::string_view kCloseButton = "Phase5_Close-Button.png";
+inline constexpr std::string_view kChecklist = "CHECKLIST.png";
+inline constexpr std::string_view kChecklistThumb = "Checklist_Thumb.png";
 
 // From the finger to the middle of the glass's lens, and to the end of the laser's beam.
 inline constexpr engine::Vec2 kGlassLens{-328, 160};
@@ -41,6 +43,11 @@ void findRightLens(Child& child);
 void play(Child& child, Tool tool);  // the open task, to its end
 void doTask(Child& child, Tool tool);
 void watchFinale(Child& child);  // and shut the checklist
+
+// Taps the thumb until the checklist comes, and returns once it stands open: the thumb does not answer while
+// the checklist moves.
+void openChecklist(Child& child);
+void waitForChecklistToShut(Child& child);  // which lets the next button through
 
 }  // namespace eyecare
 

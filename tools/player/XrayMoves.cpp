@@ -27,7 +27,7 @@ void waitUntilStill(Child& child, const std::string& image) {
 // Moves finger 0 towards a point until the game reacts with the given sound or log line, then lifts it.
 void dragUntil(Child& child, Vec2 finger, Vec2 to, std::string_view reaction) {
     const long before = child.timesHeard(reaction);
-    child.waitUntil(reaction, [&] {
+    child.waitUntil(std::string(reaction) + " at a drag", [&] {
         finger = lerp(finger, to, kPointsPerFrame / std::max(kPointsPerFrame, (to - finger).length()));
         child.move(finger);
         return child.timesHeard(reaction) > before;
@@ -83,12 +83,14 @@ void waitForBandages(Child& child) {
 
 Vec2 pickBandage(Child& child, int design, int finger) {
     const std::string thumb = thumbOf(child, design);
-    if (!child.sees(thumb)) {
-        child.wait(0.5);  // for the arrow's last press to end
+    // The lit arrow leads to the other page.
+    child.waitUntil("the page of " + thumb + " at a tap on the lit arrow", [&] {
+        if (child.sees(thumb)) return true;
         const std::vector<replay::Sight> arrows = child.inSight("next_1.png");
         if (arrows.empty()) throw std::runtime_error("the panel has no arrows in sight");
         child.tap(std::ranges::max(arrows, {}, &replay::Sight::opacity).box.centre());
-    }
+        return child.sees(thumb);
+    });
     const Vec2 point = child.centreOf(thumb);
     child.down(point, finger);
     return point;

@@ -3,8 +3,7 @@
 namespace eyecare {
 namespace {
 
-constexpr std::string_view kThumb = "Checklist_Thumb.png";
-constexpr std::string_view kChecklist = "CHECKLIST.png";
+constexpr std::string_view kThumb = kChecklistThumb;
 constexpr Vec2 kMenuButton{75, 962};
 constexpr Vec2 kNextButton{693, 968};
 
@@ -44,8 +43,7 @@ TEST_P(EyeCareTask, ClosesByItsButtonOrTheBackKeyAndCanStillBeFinished) {
         open(*this, GetParam());
         events.clear();
         byKey ? pressBack() : tap(kCloseButton);
-        wait(0.6);
-        EXPECT_FALSE(isOpen(*this, GetParam()));
+        waitUntil("the close-up to shut", [this] { return !isOpen(*this, GetParam()); });
         EXPECT_EQ(topmostAt(kMenuButton), "menu.png");
         EXPECT_EQ(timesHeard("Tap Button.mp3"), byKey ? 0 : 1);
         EXPECT_EQ(timesHeard("pop up close.mp3"), 1);
@@ -54,6 +52,21 @@ TEST_P(EyeCareTask, ClosesByItsButtonOrTheBackKeyAndCanStillBeFinished) {
     doTask(*this, GetParam());
     EXPECT_EQ(ticks(), 1);
     EXPECT_FALSE(isOpen(*this, GetParam()));
+}
+
+// Its close button lies over the menu button, so the level takes no touch until it has shrunk away.
+TEST_P(EyeCareTask, TakesNoTouchForHalfASecondAfterItsCloseButton) {
+    const Vec2 icon = centreOf(iconOf(Tool::Magnifier));
+    open(*this, GetParam());
+    tap(kCloseButton);
+    const auto picksUp = [&] {
+        events.clear();
+        down(icon);
+        const bool answered = timesHeard("Tap Button.mp3") == 1;
+        up(icon);
+        return answered;
+    };
+    expectFrom(lastHeard("pop up close.mp3") + 0.5, picksUp, "a tool is picked up");
 }
 
 TEST_F(EyeCare, TwoLastTasksInQuickSuccessionGiveOneFinale) {
@@ -66,7 +79,7 @@ TEST_F(EyeCare, TwoLastTasksInQuickSuccessionGiveOneFinale) {
 TEST_F(EyeCare, TheFinaleLaughsAndTwoSecondsLaterOpensTheChecklistWithABurst) {
     for (const Tool tool : kAllTools) doTask(*this, tool);
     events.clear();
-    waitUntil([this] { return timesHeard("Santa_laughing.mp3") == 1; });
+    waitUntil("Santa's laugh", [this] { return timesHeard("Santa_laughing.mp3") == 1; });
     EXPECT_EQ(santasAnimation(), "Laughing");
     EXPECT_EQ(topmostAt(kNextButton), "next.png");
     eitherSideOf(
@@ -78,6 +91,26 @@ TEST_F(EyeCare, TheFinaleLaughsAndTwoSecondsLaterOpensTheChecklistWithABurst) {
         [this] {
             EXPECT_EQ(topmostAt(look(kChecklist).box.centre()), kChecklist);
             EXPECT_EQ(timesHeard("particle.mp3"), 1);
+        });
+}
+
+TEST_F(EyeCare, TheChecklistShrinksForSevenTenthsOfASecondAfterItsCloseButtonAndOnlyThenLetsNextThrough) {
+    for (const Tool tool : kAllTools) doTask(*this, tool);
+    waitToSee(kChecklist);
+    up(grab(*this, "Close-Button.png"));
+    const Vec2 next = centreOf("next.png");
+    eitherSideOf(
+        lastHeard("Tap Button.mp3") + 0.7,
+        [&] {
+            EXPECT_TRUE(sees(kChecklist));
+            events.clear();
+            tap(next);
+            EXPECT_EQ(timesHeard("Tap Button.mp3"), 0) << "next answers through the shrinking checklist";
+        },
+        [&] {
+            EXPECT_FALSE(sees(kChecklist));
+            tap(next);
+            EXPECT_EQ(timesHeard("Tap Button.mp3"), 1) << "next does not answer once the checklist has shut";
         });
 }
 
@@ -103,10 +136,10 @@ TEST_F(EyeCare, AFingerThatFollowsTheHandsOpensTheMagnifierAndFindsEveryGerm) {
     };
     // Watches the hand's next showing from start to end, then does the same.
     const auto imitate = [&] {
-        waitUntil([this] { return !sees("Indication_Hand.png"); });
+        waitUntil("the hand to go", [this] { return !sees("Indication_Hand.png"); });
         waitToSee("Indication_Hand.png");
         std::vector<Vec2> path;
-        waitUntil([&] {
+        waitUntil("the hand's showing to end", [&] {
             if (!sees("Indication_Hand.png")) return true;
             path.push_back(fingertip());
             return false;
@@ -196,37 +229,32 @@ TEST_F(EyeCare, SantaStirsSixToEightSecondsAfterAToolIsLetGo) {
         slide(pickUp(*this, Tool::Magnifier), {400, 250});
         up({400, 250});
         const double start = time();
-        waitUntil(stirs);
+        waitUntil("Santa to stir", stirs);
         EXPECT_GT(time(), start + 6 - kMargin) << "he stirred too soon";
         EXPECT_LT(time(), start + 8 + kMargin) << "he stirred too late";
     }
 }
 
 TEST_F(EyeCare, TheOpenChecklistTakesEveryTouchAndTheBackKeyShutsItBeforeLeaving) {
-    tap(kThumb);
-    wait(0.8);
+    openChecklist(*this);
     tap(kMenuButton);
     pickUp(*this, Tool::Laser);
     wait(2);
     EXPECT_FALSE(sees("Phase4_tool_4.png"));
 
     pressBack();
-    wait(0.8);
-    EXPECT_FALSE(sees(kChecklist));
+    waitForChecklistToShut(*this);
     EXPECT_EQ(topmostAt(centreOf(kThumb)), kThumb);
     pressBack();
-    wait(1.6);
-    EXPECT_TRUE(isAtLevelSelect());
+    waitUntil("level select", [this] { return isAtLevelSelect(); });
 }
 
 TEST_F(EyeCare, DrummingOnTheChecklistsCloseButtonDoesNotWearItAway) {
-    tap(kThumb);
-    wait(0.8);
+    openChecklist(*this);
     const engine::Rect button = look("Close-Button.png").box;
     for (int beat = 0; beat < 6; ++beat) tap(button.centre());
-    wait(1);
-    tap(kThumb);
-    wait(0.8);
+    waitForChecklistToShut(*this);
+    openChecklist(*this);
     EXPECT_EQ(look("Close-Button.png").box, button);
 }
 
@@ -235,8 +263,26 @@ TEST_F(EyeCare, TheBackKeyLeavesWithoutLettingSantaFinish) {
     ASSERT_FALSE(soundsPlaying().empty());
     pressBack();
     EXPECT_THAT(soundsPlaying(), testing::IsEmpty());
-    wait(1.6);
-    EXPECT_TRUE(isAtLevelSelect());
+    waitUntil("level select", [this] { return isAtLevelSelect(); });
+}
+
+TEST_F(EyeCare, TheMenuButtonAndTheBackKeyLeaveHalfASecondLater) {
+    for (const bool byKey : {false, true}) {
+        if (byKey) {
+            // The key is deaf for a moment after the level opens; a heard one marks the menu button as used.
+            waitUntil("the back key to be heard", [this] {
+                pressBack();
+                return look("menu.png").opacity != 255;
+            });
+        } else {
+            tap(kMenuButton);
+        }
+        const double pressed = time();
+        expectFrom(
+            pressed + 0.5, [this] { return sees(kFade); }, "the fade to level select");
+        waitUntil("level select", [this] { return isAtLevelSelect(); });
+        openLevel(Card::EyeCare);
+    }
 }
 
 TEST_F(EyeCare, TheMenuButtonLeavesOnce) {
@@ -246,19 +292,23 @@ TEST_F(EyeCare, TheMenuButtonLeavesOnce) {
         pressBack();
         tap(kMenuButton);
     }
+    waitUntil("level select", [this] { return isAtLevelSelect(); });
     wait(1);
-    EXPECT_TRUE(isAtLevelSelect());
     EXPECT_EQ(screensOpened().size(), 1);
 }
 
 TEST_F(EyeCare, ButtonsHiddenByAToolInHandIgnoreASecondFinger) {
     finishEyeCare(*this);
-    for (const Vec2 button : {kMenuButton, kNextButton}) {
-        pickUp(*this, Tool::Drops);
+    for (const Vec2 button : {kMenuButton, kNextButton, centreOf(kThumb)}) {
+        events.clear();
+        const Vec2 tool = pickUp(*this, Tool::Drops);
         down(button, 1);
         wait(2);
         ASSERT_TRUE(sees("Phase4_tool_3.png"));
+        EXPECT_FALSE(sees(kChecklist)) << "at " << button.x << ", " << button.y;
+        EXPECT_EQ(timesHeard("Tap Button.mp3"), 1) << "only the pick is heard";
         up(button, 1);
+        up(tool);
     }
 }
 

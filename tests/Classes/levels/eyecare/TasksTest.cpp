@@ -20,7 +20,8 @@ void closeUnderTheFinger(Child& child, bool byKey) {
         child.up({}, 1);
     }
     child.up({});
-    child.wait(0.6);
+    child.waitUntil("the close-up to shut", [&] { return !child.sees(kCloseButton); });
+    waitForInput(child);
 }
 
 void scribble(Child& child) {
@@ -243,12 +244,61 @@ TEST_F(EyeCare, TheClearEyeStaysInSightForASecondAndThenTheThumbIsTicked) {
 
 TEST_F(EyeCare, ClosingAfterTheLastDropDoesNotHitTheMenuButtonBeneath) {
     doTask(*this, Tool::Drops);
-    waitUntil([this] {
+    waitUntil("the close-up to shut under taps on the menu button", [this] {
         if (!sees(kCloseButton)) return true;
         tap(Vec2{68, 962});
         return false;
     });
     EXPECT_EQ(ticks(), 1);
+}
+
+// A hand that shows in a close-up points with its forefinger at the part of the instrument to take hold of:
+// the glass's handle, the gun rather than its cable, the bottle's rubber bulb. A finger put there is
+// answered.
+TEST_F(EyeCare, EachCloseUpsHandPointsAtWhatToTakeHoldOfAndAFingerThereIsAnswered) {
+    // The part that is held, as fractions of the instrument's picture across and down from its top.
+    struct Part {
+        float left, right, top, bottom;
+    };
+    struct Case {
+        Tool tool;
+        std::string_view instrument;
+        Part held;
+        std::string answer;
+    };
+    constexpr std::string_view kHand = "Indication_Hand.png";
+    const auto fingertip = [this] {
+        const engine::Rect hand = look(kHand).box;
+        return Vec2{hand.left + 15, hand.top - 12};
+    };
+    for (const Case& c : {
+             Case{Tool::Magnifier, kGlass, {0.5f, 0.95f, 0.45f, 0.85f}, "Tap Button.mp3"},
+             Case{Tool::Laser, kGun, {0, 1, 0.08f, 0.26f}, "Tap Button.mp3"},
+             Case{Tool::Drops, kBulb, {0, 1, 0, 0.42f}, "Eye drop.mp3"},
+         }) {
+        SCOPED_TRACE(c.instrument);
+        open(*this, c.tool);
+        const auto shows = [&] { return sees(kHand) && look(kHand).opacity == 255; };
+        waitUntil("the hand to show", shows, 10);
+        for (int frames = 0; shows() && frames < 60; ++frames, frame()) {
+            const engine::Rect box = look(c.instrument).box;
+            const Vec2 tip = fingertip();
+            const Vec2 along{(tip.x - box.left) / box.width(), (box.top - tip.y) / box.height()};
+            ASSERT_TRUE(along.x > c.held.left && along.x < c.held.right && along.y > c.held.top &&
+                        along.y < c.held.bottom)
+                << "the hand points at " << along.x << " across and " << along.y << " down its picture";
+        }
+        waitUntil("the hand to show again", shows, 10);
+        events.clear();
+        const Vec2 tip = fingertip();
+        down(tip);
+        EXPECT_EQ(timesHeard(c.answer), 1);
+        EXPECT_FALSE(sees(kHand));
+        up(tip);
+        waitForInput(*this);
+        pressBack();
+        waitUntil("the close-up to shut", [&] { return !sees(kCloseButton); });
+    }
 }
 
 TEST_F(EyeCare, TheLaserBurnsWhereItsBeamEndsReachesNoHigherThanTheTopGermAndHumsOnlyWhileHeld) {

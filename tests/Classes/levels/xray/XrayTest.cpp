@@ -1,3 +1,4 @@
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "tests/play/GameTest.h"
 #include "tools/player/XrayMoves.h"
@@ -26,28 +27,38 @@ protected:
     }
 
     void waitForLevelSelect() {
-        waitUntil([&] { return isAtLevelSelect(); }, 3);
+        waitUntil(
+            "level select", [&] { return isAtLevelSelect(); }, 3);
+    }
+
+    // The back key is deaf for a moment after the level opens, so the child presses until the fade comes.
+    void leaveByTheBackKey() {
+        waitUntil("the fade to level select at a back key", [&] {
+            pressBack();
+            return sees(kFade);
+        });
+        waitForLevelSelect();
     }
 
     void reopenUntilBroken(int bone) {
         for (int visits = 1; brokenBone(*this) != bone; ++visits) {
             if (visits == 40) throw std::runtime_error("that bone never breaks");
-            wait(1);
-            pressBack();
-            waitForLevelSelect();
+            leaveByTheBackKey();
             events.clear();
             openLevel(Card::Xray);
         }
     }
 
+    // Of the hint hand, near the top left of its picture.
+    Vec2 fingertip() { return look(kHand).box.centre() + Vec2{-50, 50}; }
+
     // Watches one pass of the hint hand, then drags the way its fingertip went.
     void followTheHand() {
-        constexpr Vec2 kFingertip{-50, 50};
         waitToSee(kHand);
-        waitUntil([&] { return !sees(kHand); });
+        waitUntil("the hand to go", [&] { return !sees(kHand); });
         waitToSee(kHand);
         std::vector<Vec2> path;
-        for (; sees(kHand); frame()) path.push_back(look(kHand).box.centre() + kFingertip);
+        for (; sees(kHand); frame()) path.push_back(fingertip());
         if (path.empty()) throw std::runtime_error("the hand never slid");
         drag(path.front(), path.back());
     }
@@ -139,6 +150,42 @@ TEST_P(XrayOfEachBone, HasOneFinaleForTwoDesignsAndLeadsToTheStudio) {
     EXPECT_THAT(soundsPlayed(), AllOf(Contains("Tape apply.mp3").Times(2), Contains(kThanks).Times(1)));
 }
 
+TEST_P(XrayOfEachBone, TheHandSlidesFromTheFirstDesignOntoTheHintOnTheBone) {
+    reachTheBandages();
+    waitToSee(kHand);
+    waitUntil("the hand's first slide to end", [&] { return !sees(kHand); });
+    waitToSee(kHand);
+    const Vec2 start = fingertip();
+    Vec2 end = start;
+    for (; sees(kHand); frame()) end = fingertip();
+    EXPECT_TRUE(look(thumbOf(*this, 1)).box.contains(start)) << "it starts at " << start.x << ", " << start.y;
+    EXPECT_TRUE(look(boneHint()).box.contains(end)) << "it ends at " << end.x << ", " << end.y;
+}
+
+// The bandage hangs on a bone of Santa's, narrowed and turned to lie along the limb on the film. His legs lie
+// still, while his hands move as he idles.
+TEST_P(XrayOfEachBone, PutsTheBandageOnTheBrokenBoneTurnedAndNarrowedWhileSantaMoves) {
+    struct Lie {
+        float reach, turn, narrowing;
+    };
+    constexpr std::array kLies{Lie{8, 10, 0.9f}, Lie{26, -15, 0.85f}, Lie{8, 5, 0.9f}, Lie{26, 0, 0.85f}};
+    const Lie& lie = kLies.at(static_cast<std::size_t>(bone() - 1));
+    const Vec2 place = placeOfBone(*this, bone());
+    reachTheBandages();
+    putOnBandage(*this, 1);
+    const std::string bandage = bandageOf(*this, 1);
+    for (const double end = time() + 10; time() < end; wait(0.1))
+        ASSERT_THAT(centreOf(bandage), IsNear(place, lie.reach)) << "at " << time() << " s";
+    const auto onSanta = [&] {
+        for (Sprite* sprite : nodesOf<Sprite>()) {
+            if (sprite->image() == bandage && dynamic_cast<Skeleton*>(sprite->parent())) return sprite;
+        }
+        throw std::runtime_error("no bandage hangs on Santa");
+    }();
+    EXPECT_EQ(onSanta->rotation(), lie.turn);
+    EXPECT_EQ(onSanta->scale(), (Vec2{lie.narrowing, 1}));
+}
+
 INSTANTIATE_TEST_SUITE_P(, XrayOfEachBone, Values(1, 2, 3, 4),
                          [](const auto& bone) { return "Bone" + std::to_string(bone.param); });
 
@@ -196,9 +243,27 @@ using XrayOpening = GameTest;
 TEST_F(XrayOpening, SantaGreetsASecondAfterTheLevelOpens) {
     goToLevelSelect();
     tap(formatted("Level%d.png", static_cast<int>(Card::Xray)));
-    waitUntil([&] { return std::ranges::count(screensOpened(), "Pellinwick : XrayView") > 0; });
+    waitUntil("the level to open",
+              [&] { return std::ranges::count(screensOpened(), "Pellinwick : XrayView") > 0; });
     expectFrom(
         lastHeard("Pellinwick : XrayView") + 1, [&] { return timesHeard(kGreeting) > 0; }, "Santa greets");
+}
+
+TEST_F(XrayOpening, TheBackKeyIsHeardOnceTheLevelHasBeenOpenASecond) {
+    goToLevelSelect();
+    tap(formatted("Level%d.png", static_cast<int>(Card::Xray)));
+    waitUntil("the level to open",
+              [&] { return std::ranges::count(screensOpened(), "Pellinwick : XrayView") > 0; });
+    double heard = 0;
+    eitherSideOf(
+        lastHeard("Pellinwick : XrayView") + 1, [&] { pressBack(); },
+        [&] {
+            pressBack();
+            heard = time();
+        });
+    waitUntil("the fade to level select", [&] { return sees(kFade); });
+    EXPECT_NEAR(time(), heard + 0.5, kMargin)
+        << "the level leaves half a second after the key that was heard";
 }
 
 TEST_F(Xray, TheMachineCannotBeCaughtWhileItSlidesIn) {
@@ -365,7 +430,6 @@ TEST_F(Xray, OnlyTheLitArrowTurnsThePageAndEachPageShowsItsSixDesignsOnTop) {
     events.clear();
     for (const auto& [arrow, page] : {std::pair{kBack, 0}, {kOn, 1}, {kOn, 1}, {kBack, 0}}) {
         tap(arrow);
-        wait(0.5);
         for (int design = 1; design <= 12; ++design)
             EXPECT_EQ(sees(thumbOf(*this, design)), (design > 6) == (page == 1)) << design;
         for (int place = 1; place <= 6; ++place)
@@ -394,7 +458,8 @@ TEST_F(Xray, SantaIdlesAndWatchesADesignHeldBesideHimUntilItIsLetGo) {
 TEST_F(Xray, ADesignLetGoBesideSantaIsPutAwayUnusedAndLeavesHimSad) {
     up(holdADesignBesideSanta());
     EXPECT_FALSE(sees(bandageOf(*this, 6)));
-    waitUntil([&] { return santasAnimation() == "Sad"; }, 5);
+    waitUntil(
+        "Santa to be sad", [&] { return santasAnimation() == "Sad"; }, 5);
     EXPECT_THAT(soundsPlayed(), ElementsAre("Tap Button.mp3"));
 }
 
@@ -447,7 +512,7 @@ TEST_F(Xray, NextWaitsForTheFinaleWhichSparklesBurstsAndSaysThanks) {
 // From the moment it shows the next button.
 TEST_F(Xray, TheFinalePausesTouchesForThreeSeconds) {
     startTheFinale();
-    waitUntil([&] { return sees("next.png"); });
+    waitToSee("next.png");
     eitherSideOf(
         time() + 3,
         [&] {
@@ -479,6 +544,7 @@ TEST_F(Xray, AfterTheFinaleNextCutsTheThanksAndSantaIdlesHappily) {
     tap(kNextButton);
     EXPECT_THAT(soundsPlaying(), Not(Contains(kThanks)));
     waitUntil(
+        "Santa to idle happily",
         [&] {
             return santasAnimation() == "Left" || santasAnimation() == "Right" ||
                    santasAnimation() == "Lookaround";
