@@ -20,15 +20,20 @@ TEST_P(WoundCareTask, AsTheLastOneAndNotBeforeLeadsThroughTheFinaleIntoTheStudio
     const auto sights = tree();
     const auto hiddenNext = std::ranges::find(sights, "next.png", &replay::Sight::name);
     ASSERT_NE(hiddenNext, sights.end()) << "the next button is not on stage at all";
+    waitUntil("touches to come back", [this] { return respondsToTouch(); });
     tap(hiddenNext->box.centre());  // not there yet
     wait(1.2);
     EXPECT_FALSE(sees(kStudioBar));
 
     finishTask(*this, GetParam());
-    wait(1);
+    constexpr auto kThanks = "Thank you for your help my friend,Ho Ho Ho.mp3";
+    // A thorn's own burst, still waiting, lends the finale's its later moment.
+    waitUntil("the finale's burst, Santa's thanks and the checklist", [this] {
+        return timesHeard("particle.mp3") > 0 && timesHeard(kThanks) > 0 && sees("CHECKLIST.png");
+    });
     EXPECT_EQ(tasksCounted(), 5);
     EXPECT_EQ(timesHeard("particle.mp3"), 1);
-    EXPECT_THAT(soundsPlaying(), Contains("Thank you for your help my friend,Ho Ho Ho.mp3"));
+    EXPECT_THAT(soundsPlaying(), Contains(kThanks));
     EXPECT_THAT(inSight("Check-sign.png"), SizeIs(5));
     EXPECT_THAT(inSight("Checklist_thumbRight.png"), SizeIs(5));
     for (const Task task : kTasks) EXPECT_THAT(woundsLeft(*this, task), IsEmpty());
@@ -60,21 +65,25 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgainThenCheersSantaAndNoLongerM
                 EXPECT_FALSE(sees("P2_Tool5RedIndication.png"));
             }
         }
-        byBackKey ? pressBack() : tap("Close-Button.png");
-        wait(3.1);
-        EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("Close-Button.png") || sees("P2_ProgressBack.png"));
+        byBackKey ? pressBack() : closeOverlay(*this);
+        waitUntil("the close-up with its button and bar to go", [this] {
+            return !sees("Complete_PopupBg.png") && !sees("Close-Button.png") && !sees("P2_ProgressBack.png");
+        });
         EXPECT_THAT(woundsLeft(*this, task), SizeIs(wounds));
     }
     EXPECT_EQ(timesHeard("particle 1.mp3"), 0);
 
     finishTask(*this, task);
     EXPECT_EQ(tasksCounted(), 1);
-    EXPECT_EQ(timesHeard("Santa_Happy.mp3"), task == Task::Swab ? 3 : 1);
+    const long cheers = task == Task::Swab ? 3 : 1;
+    waitUntil("Santa to cheer", [&] { return timesHeard("Santa_Happy.mp3") >= cheers; });
+    EXPECT_EQ(timesHeard("Santa_Happy.mp3"), cheers);
     EXPECT_EQ(timesHeard("I am feeling much better.mp3"), task == Task::Ice);
     EXPECT_EQ(timesHeard("I feel good now.mp3"), task == Task::Ointment);
     wait(1);
+    waitUntil("touches to come back", [this] { return respondsToTouch(); });
     const std::string mood = santasAnimation();
-    down(centreOf(toolOf(task)));
+    pickUp(*this, task);
     EXPECT_EQ(santasAnimation(), mood) << "no flinching at a tool he is done with";
 }
 
@@ -89,7 +98,7 @@ TEST_F(WoundCare, ATreatedWoundTakesItsToolNoMoreAndTheFinaleWaitsForAllFive) {
             const auto treated = woundsTreated(*this, task);
             ASSERT_THAT(treated, Not(IsEmpty())) << PrintToString(task);
             for (const Vec2 wound : treated) {
-                down(centreOf(toolOf(task)));
+                pickUp(*this, task);
                 holdToolOver(*this, wound);
                 EXPECT_TRUE(look(formatted("P2_PanelToolWithoutshadow%d.png", static_cast<int>(task)))
                                 .box.contains(wound))
@@ -187,9 +196,9 @@ TEST_F(WoundCare, WoundsStayOnTheirMarkersAsThePatientMoves) {
 TEST_F(WoundCare, TheHandLeadsFromTheFirstOpenTaskToItsNextWound) {
     const auto expectHandFor = [this](Task task) {
         constexpr Vec2 kFingertip{-50, 40};
-        wait(3);
-        waitUntil([this] { return !sees("Indication_Hand.png"); });
-        waitUntil([this] { return sees("Indication_Hand.png"); });
+        waitToSee("Indication_Hand.png");
+        waitUntil("the hand to end a pass", [this] { return !sees("Indication_Hand.png"); });
+        waitUntil("the hand to start a pass", [this] { return sees("Indication_Hand.png"); });
         EXPECT_THAT(centreOf("Indication_Hand.png") + kFingertip, IsNear(centreOf(toolOf(task)), 50));
         wait(0.95);
         EXPECT_THAT(centreOf("Indication_Hand.png") + kFingertip, IsNear(woundsLeft(*this, task).at(0), 45));
@@ -202,7 +211,7 @@ TEST_F(WoundCare, TheHandLeadsFromTheFirstOpenTaskToItsNextWound) {
     expectHandFor(Task::Bandages);
 
     treatWound(*this, Task::Bandages);
-    down(centreOf(toolOf(Task::Bandages)));
+    pickUp(*this, Task::Bandages);
     wait(0.3);
     EXPECT_FALSE(sees("Indication_Hand.png"));
     EXPECT_THAT(inSight("RoundIndication.png"), SizeIs(2));
@@ -221,7 +230,7 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
     finishAllBut(Task::Ice);
     openWound(*this, Task::Ice);
     treatOpenWound(*this, Task::Ice);
-    waitUntil([this] { return tasksCounted() == 5; });
+    waitUntil("the fifth task to count", [this] { return tasksCounted() == 5; });
     const double finished = time();
     events.clear();
     // The thanks follow 0.2 s after the burst, so the burst's "now" is also their "not yet".
@@ -238,6 +247,7 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
 TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceItsCloseUpHasGone) {
     openWound(*this, Task::Thorns);
     EXPECT_THAT(textsInSight(), ElementsAre("Tap"));
+    waitToSee("Indication_Hand.png");
     EXPECT_TRUE(isOnTop("Indication_Hand.png"));
     EXPECT_THAT(soundsPlaying(), Contains(HasSubstr("green button")));
     events.clear();
@@ -267,8 +277,8 @@ TEST_F(WoundCare, SantaCriesOutHalfASecondAfterATugOnTheThornButNotAfterEveryTug
     constexpr auto kPainCry = "^(Aa|Aw|Be careful)";
     openWound(*this, Task::Thorns);
     events.clear();
-    const double tugged = time();
     tugThorn(*this, 1);
+    const double tugged = lastHeard("Tap Button.mp3");
     expectFrom(
         tugged + 0.5, [&] { return Value(soundsPlayed(), Contains(ContainsRegex(kPainCry))); },
         "Santa cries out");
@@ -281,8 +291,7 @@ TEST_F(WoundCare, SantaCriesOutHalfASecondAfterATugOnTheThornButNotAfterEveryTug
 TEST_F(WoundCare, TheThornsCloseUpAsksForTapsInEachOfItsTwoLinesOnlyOnce) {
     for (const bool byBackKey : {false, true}) {
         openWound(*this, Task::Thorns);
-        byBackKey ? pressBack() : tap("Close-Button.png");
-        wait(3.1);
+        byBackKey ? pressBack() : closeOverlay(*this);
     }
     finishTask(*this, Task::Thorns);  // opens it three times more
     const std::array lines{"Tap on the green button again and again.mp3",
@@ -315,7 +324,7 @@ TEST_F(WoundCare, OneScribbleFinishesTheOintmentAndTheSwab) {
     EXPECT_THAT(probesWiped(), AllOf(Ge(73), Le(76)));
     EXPECT_EQ(timesHeard("cream rub.mp3"), 1);
     EXPECT_EQ(timesHeard("I feel relax.mp3"), 1);
-    wait(2.4);
+    waitForCloseUpToGo(*this);
 
     events.clear();
     openWound(*this, Task::Swab);
@@ -388,13 +397,14 @@ TEST_F(WoundCare, ACutLeftWithoutAChoiceStaysOpenAndACleanedOneHasToBeCleanedAga
     closeOverlay(*this);
     openWound(*this, Task::Swab);
     scribble(*this, Task::Swab);
-    wait(2.2);
+    waitToSee("P2_BandadePop1.png");
     ASSERT_TRUE(isOnTop("P2_BandadePop1.png"));
     closeOverlay(*this);
     EXPECT_EQ(timesHeard("Tape apply.mp3"), 1) << "only as the tool touched the cut";
     EXPECT_THAT(inSight("P2_SantaBanded4.png"), SizeIs(1));
     EXPECT_THAT(inSight("P2_OnbodyBande3.png"), SizeIs(1));
-    EXPECT_TRUE(isOnTop("P2_CutInjury2.png") && isOnTop("P2_CutInjury6.png"));
+    EXPECT_TRUE(isOnTop("P2_CutInjury2.png"));
+    EXPECT_TRUE(isOnTop("P2_CutInjury6.png"));
 
     EXPECT_EQ(tasksCounted(), 0);
     treatWound(*this, Task::Swab);
@@ -427,7 +437,8 @@ TEST_P(WoundCareReaction,
     down(centreOf(toolOf(GetParam().tool)));
     EXPECT_EQ(santasAnimation(), GetParam().animation);
     expectSantaLooksAtTheFingerAndBack(beside, {-500, -12.5f}, kEmptyWall);
-    EXPECT_NO_THROW(waitUntil([this] { return Value(santasAnimation(), HasSubstr("Sad")); }, 6))
+    EXPECT_NO_THROW(waitUntil(
+        "Santa to idle sadly again", [this] { return Value(santasAnimation(), HasSubstr("Sad")); }, 6))
         << "he does not go back to idling";
 }
 
