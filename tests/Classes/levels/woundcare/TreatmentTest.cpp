@@ -9,7 +9,6 @@ using namespace engine;
 using namespace testing;
 
 constexpr Vec2 kEmptyWall{384, 900};
-constexpr double kPressSeconds = 0.35;  // a button gives before it acts
 
 INSTANTIATE_TEST_SUITE_P(, WoundCareTask, ValuesIn(kTasks), PrintToStringParamName());
 
@@ -139,22 +138,23 @@ TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
     EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("RoundIndication.png"));
 }
 
-TEST_P(WoundCareTask, HoldsTouchesWhileItsCloseUpArrivesAndPointsOnAfterItLeaves) {
+TEST_P(WoundCareTask, HoldsTouchesForOneAndAHalfSecondsAsItsCloseUpArrivesAndPointsOnAfterItLeaves) {
     constexpr double kTouchesBack = 1.5;
-    constexpr double kHandAfterClosing = kPressSeconds + 1 + 1.5;
-    const double picked = time();  // the wound is hit a frame later
+    constexpr double kHandAfterClosing = 1 + 1.5;  // its call, and its own delay
+    const double picked = time();                  // the wound is hit a frame later
     bringTool(*this, GetParam());
     eitherSideOf(
         picked + kTouchesBack,
         [&] {
             EXPECT_THAT(inSight("Indication_Hand.png"), SizeIs(GetParam() == Task::Bandages ? 0 : 1));
-            EXPECT_FALSE(respondsToTouch());
+            EXPECT_FALSE(respondsToTouch()) << "touches are back before 1.5 s";
         },
-        [&] { EXPECT_TRUE(respondsToTouch()); });
+        [&] { EXPECT_TRUE(respondsToTouch()) << "touches are held for longer than 1.5 s"; });
     wait(1);  // that tap's own call for a hand has passed
 
+    // The back key closes it at once.
     const double closing = time();
-    tap("Close-Button.png");
+    pressBack();
     expectFrom(
         closing + kHandAfterClosing, [&] { return isOnTop("Indication_Hand.png"); }, "the hand points on");
 }
@@ -226,7 +226,7 @@ TEST_P(WoundCareTask, OpensForAFingerThatComesDownRightOntoTheWound) {
     EXPECT_TRUE(isOnTop("Close-Button.png"));
 }
 
-TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
+TEST_F(WoundCare, AfterTheIceTheFinaleBurstsAfterASecondAndThanksAsTheChecklistOpensAfterAnother0_2) {
     finishAllBut(Task::Ice);
     openWound(*this, Task::Ice);
     treatOpenWound(*this, Task::Ice);
@@ -240,15 +240,39 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
             EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3"));
             events.clear();
         });
-    waitTill(finished + 1.2 + kMargin);
-    EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
+    eitherSideOf(
+        finished + 1.2,
+        [&] {
+            EXPECT_THAT(soundsPlayed(), IsEmpty());
+            EXPECT_FALSE(sees("CHECKLIST.png")) << "the checklist opens before 1.2 s";
+        },
+        [&] {
+            EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
+            EXPECT_TRUE(sees("CHECKLIST.png")) << "the checklist opens later than 1.2 s";
+        });
 }
 
-TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceItsCloseUpHasGone) {
+// In the window: the level is squeezed to 0.8 of its height about the middle.
+Vec2 inWindow(Vec2 point) {
+    return {point.x, 512 + 0.8f * (point.y - 512)};
+}
+
+TEST_F(WoundCare,
+       AThornComesOutOnTheTwentiethUnhurriedTapAsTheTweezersPullAwayAndBurstsOnSantaOnceItsCloseUpHasGone) {
     openWound(*this, Task::Thorns);
     EXPECT_THAT(textsInSight(), ElementsAre("Tap"));
     waitToSee("Indication_Hand.png");
     EXPECT_TRUE(isOnTop("Indication_Hand.png"));
+    // Beside the button, with its fingertip on it.
+    const Rect button = look("P2_TapButton.png").box;
+    const Vec2 hand = centreOf("Indication_Hand.png");
+    EXPECT_THAT(hand, IsNear(button.centre() + Vec2{20, -56}, 2)) << "the hand is not beside the Tap button";
+    EXPECT_TRUE(button.contains(hand + Vec2{-50, 40})) << "the hand does not point at the Tap button";
+    const auto tweezersCorner = [this] {
+        const Rect tweezers = look("P2_Plucker.png").box;
+        return Vec2{tweezers.right, tweezers.top};
+    };
+    EXPECT_THAT(tweezersCorner(), IsNear(inWindow({501, 530}), 1)) << "the tweezers are not on the thorn";
     EXPECT_THAT(soundsPlaying(), Contains(HasSubstr("green button")));
     events.clear();
 
@@ -261,6 +285,16 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceIt
     const double pulled = time();
     tugThorn(*this, 1);
     EXPECT_FALSE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
+    constexpr double kPulling = 1;
+    eitherSideOf(
+        pulled + kPulling,
+        [&] {
+            EXPECT_THAT(tweezersCorner(), Not(IsNear(inWindow({400, 372}), 1))) << "pulled away at once";
+        },
+        [&] {
+            EXPECT_THAT(tweezersCorner(), IsNear(inWindow({400, 372}), 1))
+                << "the tweezers have not pulled away";
+        });
     // Under the lens at once, and on the patient once the close-up, gone a second later, has cleared.
     constexpr double kCloses = 1;
     constexpr double kBurstDelay = 1.6;
@@ -271,6 +305,22 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceIt
             EXPECT_THAT(woundsLeft(*this, Task::Thorns), SizeIs(2));
         });
     EXPECT_EQ(tasksCounted(), 0);
+}
+
+TEST_F(WoundCare, AHandPointsAtTheToolWaitingInEachRubbingCloseUpAndGoesWithIt) {
+    const std::array<std::tuple<Task, std::string_view, Vec2>, 3> tools{{
+        {Task::Ice, "P2_Tool2IceCube.png", {40, -64}},
+        {Task::Ointment, "P2_Tool4Tube.png", {120, -64}},
+        {Task::Swab, "P2_Tool5Cotton.png", {40, -64}},
+    }};
+    for (const auto& [task, tool, fromTool] : tools) {
+        openWound(*this, task);
+        for (int look = 0; look < 3; ++look, wait(0.7)) {  // as the tool shows how it is used
+            EXPECT_THAT(centreOf("Indication_Hand.png") - centreOf(tool), IsNear(fromTool, 1))
+                << tool << " at " << time() << " s";
+        }
+        closeOverlay(*this);
+    }
 }
 
 TEST_F(WoundCare, SantaCriesOutHalfASecondAfterATugOnTheThornButNotAfterEveryTug) {
