@@ -162,7 +162,6 @@ bool scribble(Child& child, Task task, float share) {
 void chooseBandage(Child& child, Task task, int design) {
     const std::string thumb =
         formatted(task == Task::Swab ? "P2_BandadePop%d.png" : "P3_PopUp_Thumb%d.png", design);
-    child.waitToSee(thumb);
     press(child, thumb);
 }
 
@@ -199,10 +198,10 @@ void closeOverlay(Child& child) {
     };
     // Once the press is heard, the layer has not begun to close, and those before it have gone.
     press(child, kCloseButton);
-    const auto [buttons, backdrops] = counts();
+    const auto before = counts();
     child.waitUntil("the layer closed to go", [&] {
-        const auto [buttonsLeft, backdropsLeft] = counts();
-        return buttonsLeft < buttons && backdropsLeft < backdrops;
+        const auto now = counts();
+        return now.first < before.first && now.second < before.second;
     });
 }
 

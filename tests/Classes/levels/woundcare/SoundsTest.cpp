@@ -60,7 +60,8 @@ void asOpened(Child& /*child*/) {}
 
 // A tool's own line is said only once, so it does not come again with the move.
 std::function<void(Child&)> afterToolLine(
-    Task task, std::vector<std::string_view> line, std::function<void(Child&)> then = [](Child&) {}) {
+    Task task, const std::vector<std::string_view>& line,
+    const std::function<void(Child&)>& then = [](Child&) {}) {
     return [=](Child& child) {
         press(child, toolOf(task));
         hear(child, line);

@@ -27,9 +27,12 @@ TEST_P(WoundCareTask, AsTheLastOneAndNotBeforeLeadsThroughTheFinaleIntoTheStudio
     finishTask(*this, GetParam());
     constexpr auto kThanks = "Thank you for your help my friend,Ho Ho Ho.mp3";
     // A thorn's own burst, still waiting, lends the finale's its later moment.
-    waitUntil("the finale's burst, Santa's thanks and the checklist", [this] {
-        return timesHeard("particle.mp3") > 0 && timesHeard(kThanks) > 0 && sees("CHECKLIST.png");
-    });
+    waitUntil("the finale's burst, Santa's thanks and the checklist standing open",
+              [this, last = Rect{}]() mutable {
+                  const Rect title = sees("CHECKLIST.png") ? look("CHECKLIST.png").box : Rect{};
+                  const bool isStill = !title.isEmpty() && title == std::exchange(last, title);
+                  return timesHeard("particle.mp3") > 0 && timesHeard(kThanks) > 0 && isStill;
+              });
     EXPECT_EQ(tasksCounted(), 5);
     EXPECT_EQ(timesHeard("particle.mp3"), 1);
     EXPECT_THAT(soundsPlaying(), Contains(kThanks));
