@@ -26,6 +26,8 @@ constexpr auto kPictures = pellinwick::numbered<Pictures>({
 });
 
 constexpr Vec2 kToolAboveFinger{0, 56};
+constexpr std::string_view kClick = "Tap Button.mp3";
+constexpr std::string_view kCloseButton = "Close-Button.png";
 constexpr float kScribbleGap = 40;
 constexpr int kMostScribbles = 5;
 
@@ -37,15 +39,33 @@ bool isRubbing(const Child& child) {
     return child.loopingEffects() > 0;
 }
 
+// Presses until the game is heard to answer with its click. Under a held touch nothing answers, and a press
+// that is not answered changes nothing.
+void pressUntilClicked(
+    Child& child, const std::string& what, const std::function<void()>& touch,
+    const std::function<void()>& lift = [] {}) {
+    const long clicks = child.timesHeard(kClick);
+    child.waitUntil(what + " to answer with a click", [&] {
+        touch();
+        if (child.timesHeard(kClick) > clicks) return true;
+        lift();
+        return false;
+    });
+}
+
 void rubUntilDone(Child& child, Task task) {
     for (int round = 0; round < kMostScribbles; ++round) {
         if (scribble(child, task)) return;
-        child.wait(0.15);
     }
     throw std::runtime_error("scribbling does not finish the close-up");
 }
 
 }  // namespace
+
+void press(Child& child, std::string_view name) {
+    child.waitToSee(name);
+    pressUntilClicked(child, std::string(name), [&] { child.tap(name); });
+}
 
 std::string toolOf(Task task) {
     return formatted("P2_PanelTool%d.png", static_cast<int>(task));
@@ -77,30 +97,47 @@ void holdToolOver(Child& child, Vec2 wound) {
     child.move(wound - kToolAboveFinger);
 }
 
+Vec2 pickUp(Child& child, Task task) {
+    const std::string icon = toolOf(task);
+    Vec2 place;
+    pressUntilClicked(
+        child, icon,
+        [&] {
+            place = child.centreOf(icon);
+            child.down(place);
+        },
+        [&] { child.up(place); });
+    return place;
+}
+
 void bringTool(Child& child, Task task) {
-    const Vec2 wound = woundsLeft(child, task).at(0);
-    child.down(child.centreOf(toolOf(task)));
-    holdToolOver(child, wound);
-    child.up(wound - kToolAboveFinger);
+    const auto wounds = woundsLeft(child, task);
+    if (wounds.empty()) throw std::runtime_error(toolOf(task) + " has no wound left to treat");
+    pickUp(child, task);
+    holdToolOver(child, wounds.front());
+    child.up(wounds.front() - kToolAboveFinger);
 }
 
 void openWound(Child& child, Task task) {
     bringTool(child, task);
-    child.wait(1.5);
-    child.look("Close-Button.png");
+    child.waitToSee(kCloseButton);
 }
 
 void tugThorn(Child& child, int taps) {
-    const Vec2 button = child.centreOf("P2_TapButton.png");
-    for (int tap = 0; tap < taps; ++tap) {
-        if (tap > 0) child.wait(0.4);
-        child.tap(button);
-    }
+    for (int tap = 0; tap < taps; ++tap) press(child, "P2_TapButton.png");
 }
 
 Vec2 grabRubbingTool(Child& child, Task task, int finger) {
-    const Vec2 tool = child.centreOf(picturesOf(task).rubbingTool);
-    child.down(tool, finger);
+    const std::string_view image = picturesOf(task).rubbingTool;
+    child.waitToSee(image);  // back under the lens after a stroke
+    Vec2 tool;
+    pressUntilClicked(
+        child, std::string(image),
+        [&] {
+            tool = child.centreOf(image);
+            child.down(tool, finger);
+        },
+        [&] { child.up(tool, finger); });
     return tool;
 }
 
@@ -123,7 +160,9 @@ bool scribble(Child& child, Task task, float share) {
 }
 
 void chooseBandage(Child& child, Task task, int design) {
-    child.tap(formatted(task == Task::Swab ? "P2_BandadePop%d.png" : "P3_PopUp_Thumb%d.png", design));
+    const std::string thumb =
+        formatted(task == Task::Swab ? "P2_BandadePop%d.png" : "P3_PopUp_Thumb%d.png", design);
+    press(child, thumb);
 }
 
 void treatOpenWound(Child& child, Task task, int design) {
@@ -132,14 +171,19 @@ void treatOpenWound(Child& child, Task task, int design) {
     } else if (task != Task::Bandages) {
         rubUntilDone(child, task);
     }
-    if (task == Task::Swab) child.wait(2.2);
     if (task == Task::Swab || task == Task::Bandages) chooseBandage(child, task, design);
+}
+
+void waitForCloseUpToGo(Child& child) {
+    // The finale's checklist may follow at once, with a close button of its own.
+    child.waitUntil("the close-up and its popups to go",
+                    [&] { return !child.sees(kCloseButton) || child.sees("CHECKLIST.png"); });
 }
 
 void treatWound(Child& child, Task task, int design) {
     openWound(child, task);
     treatOpenWound(child, task, design);
-    child.wait(2.4);
+    waitForCloseUpToGo(child);
 }
 
 void finishTask(Child& child, Task task) {
@@ -149,8 +193,16 @@ void finishTask(Child& child, Task task) {
 }
 
 void closeOverlay(Child& child) {
-    child.tap("Close-Button.png");
-    child.wait(2.4);
+    const auto counts = [&] {
+        return std::pair{child.inSight(kCloseButton).size(), child.inSight("Complete_PopupBg.png").size()};
+    };
+    // Once the press is heard, the layer has not begun to close, and those before it have gone.
+    press(child, kCloseButton);
+    const auto before = counts();
+    child.waitUntil("the layer closed to go", [&] {
+        const auto now = counts();
+        return now.first < before.first && now.second < before.second;
+    });
 }
 
 }  // namespace woundcare
@@ -159,8 +211,11 @@ void finishWoundCare(Child& child) {
     using namespace woundcare;
     // At most a checklist over a close-up, and the plasters that follow a full bar.
     for (int layer = 0; layer < 3 && child.sees("Close-Button.png"); ++layer) closeOverlay(child);
+    bool isAnyLeft = false;
+    for (const Task task : kTasks) isAnyLeft = isAnyLeft || !woundsLeft(child, task).empty();
     for (const Task task : kTasks) finishTask(child, task);
-    child.wait(1);
-    if (child.sees("CHECKLIST.png")) closeOverlay(child);
+    // The finale's checklist opens a moment after the next button shows.
     child.look("next.png");
+    if (isAnyLeft) child.waitToSee("CHECKLIST.png");
+    if (child.sees("CHECKLIST.png")) closeOverlay(child);
 }

@@ -2,13 +2,18 @@
 
 #include "tools/player/Child.h"
 
-// How a child plays the wound-care level. Unless it says otherwise, a move returns once touches work again.
+// How a child plays the wound-care level. Unless it says otherwise, a move returns once what it brought about
+// has settled in sight. Touches may still be held then: each move that touches presses until the game
+// answers.
 namespace woundcare {
 
 // Numbered as the tools on the panel.
 enum class Task { Thorns = 1, Ice, Bandages, Ointment, Swab };
 
 inline constexpr std::array kTasks{Task::Thorns, Task::Ice, Task::Bandages, Task::Ointment, Task::Swab};
+
+// Taps a button until the game answers with its click.
+void press(Child& child, std::string_view name);
 
 std::string toolOf(Task task);                                     // its picture on the panel
 std::vector<engine::Vec2> woundsLeft(Child& child, Task task);     // where they show on the patient
@@ -17,12 +22,16 @@ std::vector<engine::Vec2> woundsTreated(Child& child, Task task);  // where they
 // With the tool in hand, holds it over the wound.
 void holdToolOver(Child& child, engine::Vec2 wound);
 
-// Carries the tool to the first wound left and lets go. The first returns at once, as the close-up sets off.
+// Holds the tool from the panel, once it is heard to be taken. Returns where the finger is.
+engine::Vec2 pickUp(Child& child, Task task);
+
+// Carries the tool to the first wound left and lets go. The first returns at once, as the close-up sets off,
+// the second once it has arrived with its close button.
 void bringTool(Child& child, Task task);
 void openWound(Child& child, Task task);
 
-// Inside a close-up. These return at once.
-void tugThorn(Child& child, int taps);
+// Inside a close-up. These return once the game has answered.
+void tugThorn(Child& child, int taps);                                  // each tap once the button takes it
 engine::Vec2 grabRubbingTool(Child& child, Task task, int finger = 0);  // returns where the finger is
 engine::Vec2 fingerFor(Task task, engine::Vec2 tip);      // that puts the tool's working end on `tip`
 void chooseBandage(Child& child, Task task, int design);  // of Bandages or Swab
@@ -33,10 +42,11 @@ bool scribble(Child& child, Task task, float share = 1);
 // Does all that an open close-up asks for, and returns as the last step lands, before the layer closes.
 void treatOpenWound(Child& child, Task task, int design = 1);
 
+void waitForCloseUpToGo(Child& child);  // with its close button; the finale's checklist may follow
 void treatWound(Child& child, Task task, int design = 1);
 void finishTask(Child& child, Task task);
 
-void closeOverlay(Child& child);  // by the close button on top
+void closeOverlay(Child& child);  // by the close button on top, and returns once the layer has gone
 
 }  // namespace woundcare
 

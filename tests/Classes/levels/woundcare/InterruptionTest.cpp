@@ -55,7 +55,7 @@ TEST_F(WoundCare, NextWhileTheFinaleIsStillUnfoldingGivesAClearStudio) {
     finishAllBut(Task::Ointment);
     openWound(*this, Task::Ointment);
     treatOpenWound(*this, Task::Ointment);
-    waitUntil([this] { return respondsToTouch(); });
+    waitUntil("touches to come back", [this] { return respondsToTouch(); });
     const Vec2 next = centreOf("next.png");
     down(centreOf(toolOf(Task::Ice)), 1);
     move({700, 300}, 1);
@@ -68,28 +68,35 @@ TEST_F(WoundCare, NextWhileTheFinaleIsStillUnfoldingGivesAClearStudio) {
 
 TEST_P(WoundCareTask, CountsOnceWhenTheBackKeyRacesItsClosing) {
     const Task task = GetParam();
-    const double closesAfter = task == Task::Bandages || task == Task::Swab ? 0.35 : 1;
-    // Well before the finished close-up closes by itself, and either side of that moment. The swab's cut ends
-    // in the bandage popup, which takes the back key only at its full size: a key once it has begun to shrink
-    // leaves the level, so there no press comes after.
+    const auto playLastWound = [&] {
+        events.clear();
+        while (woundsLeft(*this, task).size() > 1) treatWound(*this, task);
+        openWound(*this, task);
+        treatOpenWound(*this, task);
+    };
+    const auto startOver = [&] {
+        press(*this, "menu.png");
+        openLevel(Card::WoundCare);
+    };
+    // Left alone, the finished close-up closes by itself, and the task counts then.
+    playLastWound();
+    const double lastStep = time();
+    waitUntil("the task to count", [this] { return tasksCounted() == 1; });
+    const double closesAfter = time() - lastStep;
+    startOver();
+
+    // Well before that moment, and either side of it. The swab's cut ends in the bandage popup, which takes
+    // the back key only at its full size: a key once it has begun to shrink leaves the level, so there no
+    // press comes after.
     std::vector offsets{-0.2, -kMargin, kMargin};
     if (task == Task::Swab) offsets.pop_back();
     for (const double offset : offsets) {
-        events.clear();
-        for (int treated = 0; woundsLeft(*this, task).size() > 1; ++treated) {
-            ASSERT_LT(treated, 3) << "a treated wound is still left";
-            treatWound(*this, task);
-        }
-        openWound(*this, task);
-        treatOpenWound(*this, task);
+        playLastWound();
         wait(closesAfter + offset);
         pressBack();
-        wait(3.1);
+        EXPECT_NO_THROW(waitUntil("touches to come back", [this] { return respondsToTouch(); })) << offset;
         EXPECT_EQ(tasksCounted(), 1) << offset;
-        EXPECT_TRUE(respondsToTouch()) << offset;
-        tap("menu.png");
-        wait(1.7);
-        openLevel(Card::WoundCare);
+        startOver();
     }
 }
 
@@ -97,8 +104,8 @@ TEST_F(WoundCare, BackKeyWellBeforeAFinishedCloseUpWouldCloseLeavesTouchesOn) {
     openWound(*this, Task::Ointment);
     treatOpenWound(*this, Task::Ointment);
     pressBack();
-    wait(1.2);
-    EXPECT_TRUE(respondsToTouch());
+    // When they come back is the closing's own rule.
+    EXPECT_NO_THROW(waitUntil("touches to come back", [this] { return respondsToTouch(); }));
     EXPECT_EQ(tasksCounted(), 1);
 }
 
@@ -112,11 +119,17 @@ TEST_F(WoundCare, BackKeyWhileRubbingDoesNotCarryTheRubIntoTheNextCloseUp) {
     EXPECT_FALSE(sees("P2_Tool2IceCube.png"));
 
     openWound(*this, Task::Ointment);
-    down({40, 40});  // not on the tube
-    for (int rub = 0; rub < 25; ++rub) {
-        move({380, 420});
-        wait(0.25);
-    }
+    // Not on the tube, and until the level is heard to let that finger go.
+    waitUntil("a finger on the close-up to be let go", [this] {
+        const auto releases = timesLogged("Vec2");
+        down({40, 40});
+        for (int rub = 0; rub < 25; ++rub) {
+            move({380, 420});
+            wait(0.25);
+        }
+        up({380, 420});
+        return timesLogged("Vec2") > releases;
+    });
     wait(2);
     EXPECT_EQ(tasksCounted(), 0);
     EXPECT_TRUE(sees("P2_Tool4_Cream.png"));
@@ -158,7 +171,7 @@ TEST_F(WoundCare, BackKeyOnTheChecklistSendsAHeldToolHome) {
 
 TEST_F(WoundCare, TheBackKeysPauseDoesNotEndTheNextOpeningsPause) {
     openWound(*this, Task::Bandages);
-    tap("Close-Button.png");
+    press(*this, "Close-Button.png");
     wait(0.4);
     pressBack();  // on a popup that is already closing: touches are due back in 3 s
     wait(2.8);
@@ -173,10 +186,12 @@ TEST_F(WoundCare, TheBackKeysPauseDoesNotEndTheNextOpeningsPause) {
 }
 
 TEST_F(WoundCare, AQuickSecondTryLeavesNoHandSlidingOverTheCloseUp) {
+    const double tried = time();
     tap(toolOf(Task::Bandages));
     wait(0.2);
     openWound(*this, Task::Bandages);
-    wait(1);
+    constexpr double kHandAfterAMiss = 0.5 + 1.5;  // its call, and its own delay
+    waitTill(tried + kHandAfterAMiss + 0.5);
     EXPECT_FALSE(sees("Indication_Hand.png"));
 }
 

@@ -9,7 +9,6 @@ using namespace engine;
 using namespace testing;
 
 constexpr Vec2 kEmptyWall{384, 900};
-constexpr double kPressSeconds = 0.35;  // a button gives before it acts
 
 INSTANTIATE_TEST_SUITE_P(, WoundCareTask, ValuesIn(kTasks), PrintToStringParamName());
 
@@ -20,15 +19,23 @@ TEST_P(WoundCareTask, AsTheLastOneAndNotBeforeLeadsThroughTheFinaleIntoTheStudio
     const auto sights = tree();
     const auto hiddenNext = std::ranges::find(sights, "next.png", &replay::Sight::name);
     ASSERT_NE(hiddenNext, sights.end()) << "the next button is not on stage at all";
+    waitUntil("touches to come back", [this] { return respondsToTouch(); });
     tap(hiddenNext->box.centre());  // not there yet
     wait(1.2);
     EXPECT_FALSE(sees(kStudioBar));
 
     finishTask(*this, GetParam());
-    wait(1);
+    constexpr auto kThanks = "Thank you for your help my friend,Ho Ho Ho.mp3";
+    // A thorn's own burst, still waiting, lends the finale's its later moment.
+    waitUntil("the finale's burst, Santa's thanks and the checklist standing open",
+              [this, last = Rect{}]() mutable {
+                  const Rect title = sees("CHECKLIST.png") ? look("CHECKLIST.png").box : Rect{};
+                  const bool isStill = !title.isEmpty() && title == std::exchange(last, title);
+                  return timesHeard("particle.mp3") > 0 && timesHeard(kThanks) > 0 && isStill;
+              });
     EXPECT_EQ(tasksCounted(), 5);
     EXPECT_EQ(timesHeard("particle.mp3"), 1);
-    EXPECT_THAT(soundsPlaying(), Contains("Thank you for your help my friend,Ho Ho Ho.mp3"));
+    EXPECT_THAT(soundsPlaying(), Contains(kThanks));
     EXPECT_THAT(inSight("Check-sign.png"), SizeIs(5));
     EXPECT_THAT(inSight("Checklist_thumbRight.png"), SizeIs(5));
     for (const Task task : kTasks) EXPECT_THAT(woundsLeft(*this, task), IsEmpty());
@@ -60,21 +67,25 @@ TEST_P(WoundCareTask, LeftUnfinishedCanBeTreatedAgainThenCheersSantaAndNoLongerM
                 EXPECT_FALSE(sees("P2_Tool5RedIndication.png"));
             }
         }
-        byBackKey ? pressBack() : tap("Close-Button.png");
-        wait(3.1);
-        EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("Close-Button.png") || sees("P2_ProgressBack.png"));
+        byBackKey ? pressBack() : closeOverlay(*this);
+        waitUntil("the close-up with its button and bar to go", [this] {
+            return !sees("Complete_PopupBg.png") && !sees("Close-Button.png") && !sees("P2_ProgressBack.png");
+        });
         EXPECT_THAT(woundsLeft(*this, task), SizeIs(wounds));
     }
     EXPECT_EQ(timesHeard("particle 1.mp3"), 0);
 
     finishTask(*this, task);
     EXPECT_EQ(tasksCounted(), 1);
-    EXPECT_EQ(timesHeard("Santa_Happy.mp3"), task == Task::Swab ? 3 : 1);
+    const long cheers = task == Task::Swab ? 3 : 1;
+    waitUntil("Santa to cheer", [&] { return timesHeard("Santa_Happy.mp3") >= cheers; });
+    EXPECT_EQ(timesHeard("Santa_Happy.mp3"), cheers);
     EXPECT_EQ(timesHeard("I am feeling much better.mp3"), task == Task::Ice);
     EXPECT_EQ(timesHeard("I feel good now.mp3"), task == Task::Ointment);
     wait(1);
+    waitUntil("touches to come back", [this] { return respondsToTouch(); });
     const std::string mood = santasAnimation();
-    down(centreOf(toolOf(task)));
+    pickUp(*this, task);
     EXPECT_EQ(santasAnimation(), mood) << "no flinching at a tool he is done with";
 }
 
@@ -89,7 +100,7 @@ TEST_F(WoundCare, ATreatedWoundTakesItsToolNoMoreAndTheFinaleWaitsForAllFive) {
             const auto treated = woundsTreated(*this, task);
             ASSERT_THAT(treated, Not(IsEmpty())) << PrintToString(task);
             for (const Vec2 wound : treated) {
-                down(centreOf(toolOf(task)));
+                pickUp(*this, task);
                 holdToolOver(*this, wound);
                 EXPECT_TRUE(look(formatted("P2_PanelToolWithoutshadow%d.png", static_cast<int>(task)))
                                 .box.contains(wound))
@@ -130,22 +141,23 @@ TEST_P(WoundCareTask, HasAToolThatRingsItsOwnWoundsAndIgnoresTheOthers) {
     EXPECT_FALSE(sees("Complete_PopupBg.png") || sees("RoundIndication.png"));
 }
 
-TEST_P(WoundCareTask, HoldsTouchesWhileItsCloseUpArrivesAndPointsOnAfterItLeaves) {
+TEST_P(WoundCareTask, HoldsTouchesForOneAndAHalfSecondsAsItsCloseUpArrivesAndPointsOnAfterItLeaves) {
     constexpr double kTouchesBack = 1.5;
-    constexpr double kHandAfterClosing = kPressSeconds + 1 + 1.5;
-    const double picked = time();  // the wound is hit a frame later
+    constexpr double kHandAfterClosing = 1 + 1.5;  // its call, and its own delay
+    const double picked = time();                  // the wound is hit a frame later
     bringTool(*this, GetParam());
     eitherSideOf(
         picked + kTouchesBack,
         [&] {
             EXPECT_THAT(inSight("Indication_Hand.png"), SizeIs(GetParam() == Task::Bandages ? 0 : 1));
-            EXPECT_FALSE(respondsToTouch());
+            EXPECT_FALSE(respondsToTouch()) << "touches are back before 1.5 s";
         },
-        [&] { EXPECT_TRUE(respondsToTouch()); });
+        [&] { EXPECT_TRUE(respondsToTouch()) << "touches are held for longer than 1.5 s"; });
     wait(1);  // that tap's own call for a hand has passed
 
+    // The back key closes it at once.
     const double closing = time();
-    tap("Close-Button.png");
+    pressBack();
     expectFrom(
         closing + kHandAfterClosing, [&] { return isOnTop("Indication_Hand.png"); }, "the hand points on");
 }
@@ -187,9 +199,9 @@ TEST_F(WoundCare, WoundsStayOnTheirMarkersAsThePatientMoves) {
 TEST_F(WoundCare, TheHandLeadsFromTheFirstOpenTaskToItsNextWound) {
     const auto expectHandFor = [this](Task task) {
         constexpr Vec2 kFingertip{-50, 40};
-        wait(3);
-        waitUntil([this] { return !sees("Indication_Hand.png"); });
-        waitUntil([this] { return sees("Indication_Hand.png"); });
+        waitToSee("Indication_Hand.png");
+        waitUntil("the hand to end a pass", [this] { return !sees("Indication_Hand.png"); });
+        waitUntil("the hand to start a pass", [this] { return sees("Indication_Hand.png"); });
         EXPECT_THAT(centreOf("Indication_Hand.png") + kFingertip, IsNear(centreOf(toolOf(task)), 50));
         wait(0.95);
         EXPECT_THAT(centreOf("Indication_Hand.png") + kFingertip, IsNear(woundsLeft(*this, task).at(0), 45));
@@ -202,7 +214,7 @@ TEST_F(WoundCare, TheHandLeadsFromTheFirstOpenTaskToItsNextWound) {
     expectHandFor(Task::Bandages);
 
     treatWound(*this, Task::Bandages);
-    down(centreOf(toolOf(Task::Bandages)));
+    pickUp(*this, Task::Bandages);
     wait(0.3);
     EXPECT_FALSE(sees("Indication_Hand.png"));
     EXPECT_THAT(inSight("RoundIndication.png"), SizeIs(2));
@@ -217,11 +229,11 @@ TEST_P(WoundCareTask, OpensForAFingerThatComesDownRightOntoTheWound) {
     EXPECT_TRUE(isOnTop("Close-Button.png"));
 }
 
-TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
+TEST_F(WoundCare, AfterTheIceTheFinaleBurstsAfterASecondAndThanksAsTheChecklistOpensAfterAnother0_2) {
     finishAllBut(Task::Ice);
     openWound(*this, Task::Ice);
     treatOpenWound(*this, Task::Ice);
-    waitUntil([this] { return tasksCounted() == 5; });
+    waitUntil("the fifth task to count", [this] { return tasksCounted() == 5; });
     const double finished = time();
     events.clear();
     // The thanks follow 0.2 s after the burst, so the burst's "now" is also their "not yet".
@@ -231,14 +243,39 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsFirstAndThanksAsTheChecklistOpens) {
             EXPECT_THAT(soundsPlayed(), UnorderedElementsAre("particle.mp3", "Santa_Happy.mp3"));
             events.clear();
         });
-    waitTill(finished + 1.2 + kMargin);
-    EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
+    eitherSideOf(
+        finished + 1.2,
+        [&] {
+            EXPECT_THAT(soundsPlayed(), IsEmpty());
+            EXPECT_FALSE(sees("CHECKLIST.png")) << "the checklist opens before 1.2 s";
+        },
+        [&] {
+            EXPECT_THAT(soundsPlayed(), ElementsAre(StartsWith("Thank you")));
+            EXPECT_TRUE(sees("CHECKLIST.png")) << "the checklist opens later than 1.2 s";
+        });
 }
 
-TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceItsCloseUpHasGone) {
+// In the window: the level is squeezed to 0.8 of its height about the middle.
+Vec2 inWindow(Vec2 point) {
+    return {point.x, 512 + 0.8f * (point.y - 512)};
+}
+
+TEST_F(WoundCare,
+       AThornComesOutOnTheTwentiethUnhurriedTapAsTheTweezersPullAwayAndBurstsOnSantaOnceItsCloseUpHasGone) {
     openWound(*this, Task::Thorns);
     EXPECT_THAT(textsInSight(), ElementsAre("Tap"));
+    waitToSee("Indication_Hand.png");
     EXPECT_TRUE(isOnTop("Indication_Hand.png"));
+    // Beside the button, with its fingertip on it.
+    const Rect button = look("P2_TapButton.png").box;
+    const Vec2 hand = centreOf("Indication_Hand.png");
+    EXPECT_THAT(hand, IsNear(button.centre() + Vec2{20, -56}, 2)) << "the hand is not beside the Tap button";
+    EXPECT_TRUE(button.contains(hand + Vec2{-50, 40})) << "the hand does not point at the Tap button";
+    const auto tweezersCorner = [this] {
+        const Rect tweezers = look("P2_Plucker.png").box;
+        return Vec2{tweezers.right, tweezers.top};
+    };
+    EXPECT_THAT(tweezersCorner(), IsNear(inWindow({501, 530}), 1)) << "the tweezers are not on the thorn";
     EXPECT_THAT(soundsPlaying(), Contains(HasSubstr("green button")));
     events.clear();
 
@@ -251,6 +288,16 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceIt
     const double pulled = time();
     tugThorn(*this, 1);
     EXPECT_FALSE(sees("P2_ Red-injury-Mark-below-the-spike.png"));
+    constexpr double kPulling = 1;
+    eitherSideOf(
+        pulled + kPulling,
+        [&] {
+            EXPECT_THAT(tweezersCorner(), Not(IsNear(inWindow({400, 372}), 1))) << "pulled away at once";
+        },
+        [&] {
+            EXPECT_THAT(tweezersCorner(), IsNear(inWindow({400, 372}), 1))
+                << "the tweezers have not pulled away";
+        });
     // Under the lens at once, and on the patient once the close-up, gone a second later, has cleared.
     constexpr double kCloses = 1;
     constexpr double kBurstDelay = 1.6;
@@ -263,12 +310,28 @@ TEST_F(WoundCare, AThornComesOutOnTheTwentiethUnhurriedTapAndBurstsOnSantaOnceIt
     EXPECT_EQ(tasksCounted(), 0);
 }
 
+TEST_F(WoundCare, AHandPointsAtTheToolWaitingInEachRubbingCloseUpAndGoesWithIt) {
+    const std::array<std::tuple<Task, std::string_view, Vec2>, 3> tools{{
+        {Task::Ice, "P2_Tool2IceCube.png", {40, -64}},
+        {Task::Ointment, "P2_Tool4Tube.png", {120, -64}},
+        {Task::Swab, "P2_Tool5Cotton.png", {40, -64}},
+    }};
+    for (const auto& [task, tool, fromTool] : tools) {
+        openWound(*this, task);
+        for (int look = 0; look < 3; ++look, wait(0.7)) {  // as the tool shows how it is used
+            EXPECT_THAT(centreOf("Indication_Hand.png") - centreOf(tool), IsNear(fromTool, 1))
+                << tool << " at " << time() << " s";
+        }
+        closeOverlay(*this);
+    }
+}
+
 TEST_F(WoundCare, SantaCriesOutHalfASecondAfterATugOnTheThornButNotAfterEveryTug) {
     constexpr auto kPainCry = "^(Aa|Aw|Be careful)";
     openWound(*this, Task::Thorns);
     events.clear();
-    const double tugged = time();
     tugThorn(*this, 1);
+    const double tugged = lastHeard("Tap Button.mp3");
     expectFrom(
         tugged + 0.5, [&] { return Value(soundsPlayed(), Contains(ContainsRegex(kPainCry))); },
         "Santa cries out");
@@ -281,8 +344,7 @@ TEST_F(WoundCare, SantaCriesOutHalfASecondAfterATugOnTheThornButNotAfterEveryTug
 TEST_F(WoundCare, TheThornsCloseUpAsksForTapsInEachOfItsTwoLinesOnlyOnce) {
     for (const bool byBackKey : {false, true}) {
         openWound(*this, Task::Thorns);
-        byBackKey ? pressBack() : tap("Close-Button.png");
-        wait(3.1);
+        byBackKey ? pressBack() : closeOverlay(*this);
     }
     finishTask(*this, Task::Thorns);  // opens it three times more
     const std::array lines{"Tap on the green button again and again.mp3",
@@ -315,7 +377,7 @@ TEST_F(WoundCare, OneScribbleFinishesTheOintmentAndTheSwab) {
     EXPECT_THAT(probesWiped(), AllOf(Ge(73), Le(76)));
     EXPECT_EQ(timesHeard("cream rub.mp3"), 1);
     EXPECT_EQ(timesHeard("I feel relax.mp3"), 1);
-    wait(2.4);
+    waitForCloseUpToGo(*this);
 
     events.clear();
     openWound(*this, Task::Swab);
@@ -388,13 +450,14 @@ TEST_F(WoundCare, ACutLeftWithoutAChoiceStaysOpenAndACleanedOneHasToBeCleanedAga
     closeOverlay(*this);
     openWound(*this, Task::Swab);
     scribble(*this, Task::Swab);
-    wait(2.2);
+    waitToSee("P2_BandadePop1.png");
     ASSERT_TRUE(isOnTop("P2_BandadePop1.png"));
     closeOverlay(*this);
     EXPECT_EQ(timesHeard("Tape apply.mp3"), 1) << "only as the tool touched the cut";
     EXPECT_THAT(inSight("P2_SantaBanded4.png"), SizeIs(1));
     EXPECT_THAT(inSight("P2_OnbodyBande3.png"), SizeIs(1));
-    EXPECT_TRUE(isOnTop("P2_CutInjury2.png") && isOnTop("P2_CutInjury6.png"));
+    EXPECT_TRUE(isOnTop("P2_CutInjury2.png"));
+    EXPECT_TRUE(isOnTop("P2_CutInjury6.png"));
 
     EXPECT_EQ(tasksCounted(), 0);
     treatWound(*this, Task::Swab);
@@ -427,7 +490,8 @@ TEST_P(WoundCareReaction,
     down(centreOf(toolOf(GetParam().tool)));
     EXPECT_EQ(santasAnimation(), GetParam().animation);
     expectSantaLooksAtTheFingerAndBack(beside, {-500, -12.5f}, kEmptyWall);
-    EXPECT_NO_THROW(waitUntil([this] { return Value(santasAnimation(), HasSubstr("Sad")); }, 6))
+    EXPECT_NO_THROW(waitUntil(
+        "Santa to idle sadly again", [this] { return Value(santasAnimation(), HasSubstr("Sad")); }, 6))
         << "he does not go back to idling";
 }
 
