@@ -18,8 +18,8 @@ protected:
     }
 
     void copySlidingHand() {
-        waitUntil([this] { return !sees(kHand); });
-        waitUntil([this] { return sees(kHand); });
+        waitUntil("the hand to go", [this] { return !sees(kHand); });
+        waitUntil("the hand to come back", [this] { return sees(kHand); });
         Path path;
         for (; sees(kHand); frame()) path.push_back(fingertip());
         trace(path);
@@ -55,7 +55,8 @@ TEST_F(CheckupCopycat, EveryHintLeadsOnUpToTheFinale) {
             copySlidingHand();  // the needle
             copySlidingHand();  // the band-aid
         }
-        ASSERT_NO_THROW(waitUntil([&] { return !sees(closeUpOf(tool)); })) << closeUpOf(tool);
+        ASSERT_NO_THROW(waitUntil("the close-up to shut", [&] { return !sees(closeUpOf(tool)); }))
+            << closeUpOf(tool);
     }
     waitToSee(kChecklist);
     EXPECT_EQ(timesHeard(kFarewell), 1);
@@ -71,7 +72,7 @@ TEST_F(Checkup, AFingerThatTremblesOnTheRingDoesNotRestartTheThermometer) {
 
 TEST_F(Checkup, TheHintStartsAtTheFirstToolWhoseTaskIsOpen) {
     const auto handStart = [this] {
-        waitUntil([this] { return sees(kHand); });
+        waitUntil("the hand to show the way", [this] { return sees(kHand); });
         return placeOf(kHand);
     };
     doTask(*this, Tool::Injection);
