@@ -49,8 +49,9 @@ NeedlePictures picturesOf(Tool tool) {
 }
 
 // Does the step, which must take time, until the condition holds, and returns how often.
-int repeatUntil(const std::function<bool()>& condition, const std::function<void()>& step, const char* aim) {
-    for (int times = 0; times < 100; ++times, step()) {
+int repeatUntil(const std::function<bool()>& condition, const std::function<void()>& step, const char* aim,
+                int tries = 100) {
+    for (int times = 0; times < tries; ++times, step()) {
         if (condition()) return times;
     }
     throw std::runtime_error(std::string("could not ") + aim);
@@ -215,7 +216,7 @@ double readPressureUntilSantaSays(Child& child, std::initializer_list<std::strin
                     child.waitUntil("the blood-pressure close-up to shut",
                                     [&] { return !child.sees(closeUpOf(Tool::Pressure)); });
                 },
-                ("hear " + either(lines) + " at a reading").c_str());
+                ("hear " + either(lines) + " at a reading").c_str(), 5);
     return reading;
 }
 

@@ -173,7 +173,7 @@ TEST_F(Checkup, ASecondFingerNeverStrandsTheToolInHand) {
         wait(0.2);
         EXPECT_FALSE(sees(inHand(Tool::Thermometer)) || sees(kRing)) << what;
         EXPECT_EQ(topmostAt(centreOf(iconOf(Tool::Thermometer))), iconOf(Tool::Thermometer)) << what;
-        if (sees(kChecklist)) shutChecklist(*this);
+        if (std::string_view(what) == "the checklist") shutChecklist(*this);  // which opens a moment later
     }
 }
 

@@ -149,10 +149,15 @@ TEST_F(Checkup, ACloseUpOpenedDuringHisReactionHasSantaFollowBehindItUntilATouch
     up(inWindow({501, 566}));
     tapCloseUpButton();
     waitUntil("the thermometer's close-up to shut", [this] { return !sees(closeUpOf(Tool::Thermometer)); });
-    wait(2);  // the room takes touches again
-    EXPECT_NE(gaze(), restingGaze())
-        << "neither the lift inside the close-up nor its closing ends the follow";
-    tap(inWindow({400, 200}));
+    // The room rests after a closing, so the child taps an empty spot until it answers, as its log shows.
+    const std::string lift = "Vec2(POSX*400,POSY*200)";
+    const long lifts = timesHeard(lift);
+    waitUntil("the room to take a tap again after the closing", [&] {
+        EXPECT_NE(gaze(), restingGaze())
+            << "neither the lift inside the close-up nor its closing ends the follow";
+        tap(inWindow({400, 200}));
+        return timesHeard(lift) > lifts;
+    });
     EXPECT_EQ(gaze(), restingGaze());
 }
 

@@ -188,10 +188,13 @@ TEST_P(CheckupTaskEnd, AfterTheResultTheCloseUpShutsTheTickPopsInAndThePanelOpen
     const Vec2 icon = centreOf(iconOf(Tool::Thermometer));
     const auto expectWhatIsDue = [&] {
         const double since = time() - result;
-        EXPECT_EQ(!sees(closeUpOf(end.tool)), since > end.shut) << "shut at " << since;
-        EXPECT_EQ(sees(kTick), since > end.ticked) << "ticked at " << since;
+        EXPECT_EQ(!sees(closeUpOf(end.tool)), since > end.shut)
+            << "the close-up shuts " << end.shut << " s after the result; now " << since << " s";
+        EXPECT_EQ(sees(kTick), since > end.ticked)
+            << "the tick pops in " << end.ticked << " s after the result; now " << since << " s";
         down(icon);
-        EXPECT_EQ(sees(inHand(Tool::Thermometer)), since > end.free) << "free at " << since;
+        EXPECT_EQ(sees(inHand(Tool::Thermometer)), since > end.free)
+            << "the panel gives out a tool " << end.free << " s after the result; now " << since << " s";
         up(icon);
     };
     auto moments = std::to_array({end.shut, end.ticked, end.free});
