@@ -201,6 +201,7 @@ TEST_F(Checkup, TheChecklistOpensAndShutsInSevenTenthsOfASecondAndItsButtonAnswe
         [&] {
             EXPECT_TRUE(answers()) << "the close button does not answer 0.7 s after the checklist was opened";
         });
+    if (HasFailure()) return;  // the shutting would be timed from a tap that did nothing
     expectFrom(
         lastHeard("Tap Button.mp3") + 0.7, [this] { return !sees(kChecklist); },
         "the checklist is gone 0.7 s after its close button");
