@@ -12,6 +12,14 @@ namespace {
 constexpr auto kFingerAtTarget = numbered<Vec2>({{501, 566}, {655, 267}, {226, 358}, {209, 26}});
 constexpr Vec2 kFingerAtVein{333, 324};
 constexpr Vec2 kPump{570, 438};
+constexpr std::string_view kNeedle = "phase1_Kanto.png";  // the gauge's
+constexpr std::string_view kChecklist = "CHECKLIST.png";
+constexpr std::string_view kSwollenCuff = "phase1_Band-roll1.png";
+constexpr std::string_view kTapSound = "Tap Button.mp3";
+
+constexpr auto kRequests =
+    numbered<const char*>({"Could you check my temperature.mp3", "Give me an injection.mp3",
+                           "Can you check my blood pressure.mp3", "Time to give me the Saline.mp3"});
 
 constexpr auto kCloseUps =
     numbered<const char*>({"phase1_layer1_Santa-face.png", "phase1_layer2_Santa-Hand.png", "phase1_Hand.png",
@@ -41,11 +49,35 @@ NeedlePictures picturesOf(Tool tool) {
 }
 
 // Does the step, which must take time, until the condition holds, and returns how often.
-int repeatUntil(const std::function<bool()>& condition, const std::function<void()>& step, const char* aim) {
-    for (int times = 0; times < 100; ++times, step()) {
+int repeatUntil(const std::function<bool()>& condition, const std::function<void()>& step, const char* aim,
+                int tries = 100) {
+    for (int times = 0; times < tries; ++times, step()) {
         if (condition()) return times;
     }
     throw std::runtime_error(std::string("could not ") + aim);
+}
+
+long timesSaid(const Child& child, std::initializer_list<std::string_view> lines) {
+    long times = 0;
+    for (const std::string_view line : lines) times += child.timesHeard(line);
+    return times;
+}
+
+std::string either(std::initializer_list<std::string_view> lines) {
+    std::string all;
+    for (const std::string_view line : lines) all += (all.empty() ? "" : " or ") + std::string(line);
+    return all;
+}
+
+// Taps until the level answers with its tap sound: it may be resting, or the button not yet ready.
+void tapUntilAnswered(Child& child, std::string_view button) {
+    const long taps = child.timesHeard(kTapSound);
+    child.waitUntil(std::string(button) + " to answer a tap", [&] {
+        if (child.sees(button)) child.tap(button);
+        if (child.timesHeard(kTapSound) > taps) return true;
+        child.wait(0.1);
+        return false;
+    });
 }
 
 }  // namespace
@@ -66,6 +98,10 @@ std::string closeUpOf(Tool tool) {
     return kCloseUps[static_cast<int>(tool)];
 }
 
+std::string requestFor(Tool tool) {
+    return kRequests[static_cast<int>(tool)];
+}
+
 Vec2 pickUp(Child& child, Tool tool) {
     const Vec2 icon = child.centreOf(iconOf(tool));
     child.down(icon);
@@ -79,12 +115,109 @@ Vec2 pickUp(Child& child, Tool tool) {
     return icon;
 }
 
-void openCloseUp(Child& child, Tool tool) {
+void bringToSpot(Child& child, Tool tool, Vec2 finger) {
     const Vec2 target = inWindow(kFingerAtTarget[static_cast<int>(tool)]);
-    child.slide(pickUp(child, tool), target);
+    child.slide(finger, target);
     child.up(target);
-    child.wait(0.25);
-    child.look(closeUpOf(tool));
+    waitUntilStill(child, closeUpOf(tool));
+}
+
+void openCloseUp(Child& child, Tool tool) {
+    bringToSpot(child, tool, pickUp(child, tool));
+}
+
+// Santa's request keeps him quiet for a while after he has made it, and nothing marks when he may speak
+// again. So the child times him: she lets the tool go and takes it up again until he has asked for it twice,
+// which tells her how long the first asking kept him quiet, and then holds it as long.
+Vec2 holdUntilSantaCanSpeak(Child& child, Tool tool) {
+    const std::string request = requestFor(tool);
+    const double since = child.time();
+    const long before = child.timesHeard(request);
+    Vec2 finger = pickUp(child, tool);
+    repeatUntil([&] { return child.timesHeard(request) >= before + 2; },
+                [&] {
+                    child.up(finger);
+                    finger = pickUp(child, tool);
+                },
+                "hear Santa ask twice for a tool");
+    child.wait(child.lastHeard(request) - child.firstHeard(request, since));
+    return finger;
+}
+
+void pumpUntilSantaSays(Child& child, std::initializer_list<std::string_view> lines) {
+    const long before = timesSaid(child, lines);
+    const engine::Rect rest = child.look(kNeedle).box;
+    repeatUntil([&] { return timesSaid(child, lines) > before; },
+                [&] {
+                    child.tap(inWindow(kPump));
+                    child.waitUntil("the gauge's needle to turn",
+                                    [&] { return child.look(kNeedle).box != rest; });
+                    child.waitUntil("the gauge's needle to fall back",
+                                    [&] { return child.look(kNeedle).box == rest; });
+                },
+                ("hear " + either(lines) + " at the pump").c_str());
+}
+
+void takeUpUntilSantaSays(Child& child, std::string_view picture,
+                          std::initializer_list<std::string_view> lines) {
+    const long before = timesSaid(child, lines);
+    repeatUntil([&] { return timesSaid(child, lines) > before; },
+                [&] {
+                    child.tap(picture);
+                    child.wait(0.25);
+                },
+                ("hear " + either(lines) + " at a tap on " + std::string(picture)).c_str());
+}
+
+void rubUntilSantaSays(Child& child, Tool tool, std::initializer_list<std::string_view> lines) {
+    const NeedlePictures pictures = picturesOf(tool);
+    const Vec2 spot = child.centreOf(pictures.target) - Vec2{0, 48};
+    const long before = timesSaid(child, lines);
+    child.down(child.centreOf(pictures.swab));
+    float sway = 15;
+    repeatUntil(
+        [&] {
+            if (child.sees(pictures.needle))
+                throw std::runtime_error("the arm was rubbed clean and Santa never said " + either(lines));
+            return timesSaid(child, lines) > before;
+        },
+        [&] {
+            sway = -sway;
+            child.move(spot + Vec2{sway, 0});
+            child.wait(0.4);  // unhurried, so that he has time to speak before the arm is clean
+        },
+        "rub the arm");
+    child.up(spot);
+}
+
+double readPressureUntilSantaSays(Child& child, std::initializer_list<std::string_view> lines) {
+    const long before = timesSaid(child, lines);
+    double reading = 0;
+    repeatUntil([&] { return timesSaid(child, lines) > before; },
+                [&] {
+                    openCloseUp(child, Tool::Pressure);
+                    // The cuff may still be swollen from a reading before, so the child watches for it to
+                    // move, and squeezes the pump again before the needle can fall back.
+                    bool hasMoved = false;
+                    repeatUntil([&] { return hasMoved; },
+                                [&] {
+                                    const bool wasSwollen = child.sees(kSwollenCuff);
+                                    child.tap(inWindow(kPump));
+                                    for (int frames = 0; frames < 8 && !hasMoved; ++frames) {
+                                        child.frame();
+                                        hasMoved = child.sees(kSwollenCuff) != wasSwollen;
+                                    }
+                                },
+                                "pump up the cuff");
+                    child.down(inWindow(kPump));  // and held until the reading
+                    child.waitUntil("a reading", [&] { return !child.textsInSight().empty(); });
+                    reading = child.time() - 3 * Child::kFrame;
+                    child.up(inWindow(kPump));
+                    child.waitUntil("the blood-pressure close-up to shut",
+                                    [&] { return !child.sees(closeUpOf(Tool::Pressure)); });
+                },
+                ("hear " + either(lines) + " at a reading").c_str(), 5);
+    return reading;
 }
 
 void rubWithSwab(Child& child, Tool tool) {
@@ -143,18 +276,33 @@ void treat(Child& child, Tool tool) {
 void doTask(Child& child, Tool tool) {
     openCloseUp(child, tool);
     treat(child, tool);
-    repeatUntil([&] { return !child.sees(closeUpOf(tool)); }, [&] { child.wait(0.1); }, "finish a task");
+    child.waitUntil("the close-up to shut after its task", [&] { return !child.sees(closeUpOf(tool)); });
+}
+
+void openChecklist(Child& child) {
+    tapUntilAnswered(child, "Checklist_Thumb.png");
+    child.waitToSee(kChecklist);
+    waitUntilStill(child, kChecklist);
 }
 
 void shutChecklist(Child& child) {
-    child.waitToSee("CHECKLIST.png");
-    child.wait(0.6);
-    repeatUntil([&] { return !child.sees("CHECKLIST.png"); },
-                [&] {
-                    child.tap("Close-Button.png");
-                    child.wait(0.8);
-                },
-                "shut the checklist");
+    child.waitToSee(kChecklist);
+    tapUntilAnswered(child, "Close-Button.png");
+    child.waitUntil("the checklist to shut", [&] { return !child.sees(kChecklist); });
+}
+
+void waitUntilStill(Child& child, std::string_view picture) {
+    std::optional<engine::Rect> last;
+    child.waitUntil(std::string(picture) + " to stand still", [&] {
+        if (!child.sees(picture)) {
+            last.reset();
+            return false;
+        }
+        const engine::Rect now = child.look(picture).box;
+        const bool isStill = last == now;
+        last = now;
+        return isStill;
+    });
 }
 
 }  // namespace checkup

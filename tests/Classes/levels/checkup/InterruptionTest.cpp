@@ -110,7 +110,7 @@ TEST_F(Checkup, BackKeyWhileTheChecklistOpensLeavesItInCharge) {
     // The child keeps reaching for a tool and pressing the key: the checklist covers the panel until the key,
     // once it listens again, shuts it.
     const Vec2 tool = inWindow({65, 670});
-    waitUntil([&] {
+    waitUntil("the back key to shut the checklist", [&] {
         down(tool);
         const bool isPicked = sees(inHand(Tool::Thermometer));
         up(tool);
@@ -126,22 +126,38 @@ TEST_F(Checkup, BackKeyWhileTheChecklistOpensLeavesItInCharge) {
 TEST_P(CheckupClosedBy, ThePressureCloseUpReopensWithoutAPickUp) {
     openCloseUp(*this, Tool::Pressure);
     close();
-    wait(1.6);
-    drag(inWindow({400, 358}), inWindow({226, 358}));
-    wait(0.2);
-    ASSERT_TRUE(sees(closeUpOf(Tool::Pressure)));
+    // The room rests a moment after a closing, so the child drags onto the cuff's spot until it answers.
+    waitUntil("the blood-pressure close-up to open again at a drag onto its spot", [this] {
+        drag(inWindow({400, 358}), inWindow({226, 358}));
+        return sees(closeUpOf(Tool::Pressure));
+    });
+    waitUntilStill(*this, closeUpOf(Tool::Pressure));
     EXPECT_EQ(topmostAt(centreOf("phase1_Kanto.png")), "phase1_Kanto.png");
 }
 
 TEST_F(Checkup, TheChecklistShutsAfterThePressureCloseUpWasLeft) {
     openCloseUp(*this, Tool::Pressure);
     tapCloseUpButton();
-    wait(1.6);
-    tap(inWindow({730, 720}));
-    wait(0.8);
-    tap("Close-Button.png");
-    wait(0.8);
+    openChecklist(*this);
+    EXPECT_NO_THROW(shutChecklist(*this));
     EXPECT_FALSE(sees(kChecklist));
+}
+
+TEST_P(CheckupClosedBy, AClosingRestsTheRoomForOneAndAHalfSeconds) {
+    openCloseUp(*this, Tool::Thermometer);
+    close();
+    const double closed = lastHeard("pop up close.mp3");
+    const Vec2 icon = centreOf(iconOf(Tool::Injection));
+    const auto handsOut = [&] {
+        down(icon);
+        const bool isInHand = sees(inHand(Tool::Injection));
+        up(icon);
+        return isInHand;
+    };
+    eitherSideOf(
+        closed + 1.5,
+        [&] { EXPECT_FALSE(handsOut()) << "a tool was handed out while the room rests after a closing"; },
+        [&] { EXPECT_TRUE(handsOut()) << "the room still rests 1.5 s after a closing"; });
 }
 
 TEST_F(Checkup, ASecondFingerNeverStrandsTheToolInHand) {
@@ -157,7 +173,7 @@ TEST_F(Checkup, ASecondFingerNeverStrandsTheToolInHand) {
         wait(0.2);
         EXPECT_FALSE(sees(inHand(Tool::Thermometer)) || sees(kRing)) << what;
         EXPECT_EQ(topmostAt(centreOf(iconOf(Tool::Thermometer))), iconOf(Tool::Thermometer)) << what;
-        if (sees(kChecklist)) shutChecklist(*this);
+        if (std::string_view(what) == "the checklist") shutChecklist(*this);  // which opens a moment later
     }
 }
 

@@ -100,7 +100,8 @@ TEST_F(Checkup, ThePatientReactsOnceInAWhileAndThenWatchesTheTool) {
     EXPECT_EQ(santasAnimation(), "Idle");
     up(finger);
     EXPECT_EQ(santasAnimation(), "Idle_EB");
-    waitUntil([this] { return santasAnimation() == "Sad"; }, 6);
+    waitUntil(
+        "Santa to idle sadly again", [this] { return santasAnimation() == "Sad"; }, 6);
     pickUp(*this, Tool::Pressure);
     EXPECT_EQ(reactions(), 2);
 }
@@ -114,7 +115,7 @@ TEST_F(Checkup, AfterHisReactionSantaTurnsEyesAndFaceToTheToolAndLooksAheadWhenI
         const Vec2 icon = pickUp(*this, Tool::Thermometer);
         EXPECT_THAT(soundsPlayed(), Contains("Santa_" + santasAnimation() + ".mp3"));
         Vec2 beside;
-        waitUntil([&] {
+        waitUntil("the reaction to end", [&] {
             if (santasAnimation() == "Idle") return true;
             beside = besideSantasFace();
             return false;
@@ -141,17 +142,22 @@ TEST_F(Checkup, ACloseUpOpenedDuringHisReactionHasSantaFollowBehindItUntilATouch
     slide(icon, inWindow({501, 566}));
     ASSERT_TRUE(sees(closeUpOf(Tool::Thermometer)));
     ASSERT_EQ(santasAnimation(), reaction);
-    waitUntil([this] { return santasAnimation() == "Idle"; });
+    waitUntil("the reaction to end", [this] { return santasAnimation() == "Idle"; });
     frame();  // his first look
     EXPECT_NE(gaze(), restingGaze()) << "behind the close-up";
 
     up(inWindow({501, 566}));
     tapCloseUpButton();
-    waitUntil([this] { return !sees(closeUpOf(Tool::Thermometer)); });
-    wait(2);  // the room takes touches again
-    EXPECT_NE(gaze(), restingGaze())
-        << "neither the lift inside the close-up nor its closing ends the follow";
-    tap(inWindow({400, 200}));
+    waitUntil("the thermometer's close-up to shut", [this] { return !sees(closeUpOf(Tool::Thermometer)); });
+    // The room rests after a closing, so the child taps an empty spot until it answers, as its log shows.
+    const std::string lift = "Vec2(POSX*400,POSY*200)";
+    const long lifts = timesHeard(lift);
+    waitUntil("the room to take a tap again after the closing", [&] {
+        EXPECT_NE(gaze(), restingGaze())
+            << "neither the lift inside the close-up nor its closing ends the follow";
+        tap(inWindow({400, 200}));
+        return timesHeard(lift) > lifts;
+    });
     EXPECT_EQ(gaze(), restingGaze());
 }
 
@@ -171,21 +177,41 @@ TEST_F(Checkup, ThePatientCheersUpSoonAfterTheLastTaskHoweverLongItTook) {
 
 TEST_F(Checkup, TheChecklistShowsWhatIsDoneAndHoldsUpTheRoom) {
     doTask(*this, Tool::Saline);
-    wait(2);
-    tap("Checklist_Thumb.png");
-    wait(0.8);
+    openChecklist(*this);
     ASSERT_THAT(inSight("Check-sign.png"), SizeIs(1));
     EXPECT_THAT(placeOf("Check-sign.png"), IsAt(Vec2{583, 476}));
     down(inWindow({65, 670}));
     EXPECT_FALSE(sees(inHand(Tool::Thermometer)));
 }
 
-TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeavesAtOnce) {
+TEST_F(Checkup, TheChecklistOpensAndShutsInSevenTenthsOfASecondAndItsButtonAnswersOnlyOnceItIsOpen) {
+    const auto answers = [this] {
+        const long taps = timesHeard("Tap Button.mp3");
+        tap(inWindow({646, 834}));
+        return timesHeard("Tap Button.mp3") > taps;
+    };
     tap("Checklist_Thumb.png");
-    wait(0.8);
+    const double tapped = lastHeard("Tap Button.mp3");
+    expectFrom(
+        tapped + 0.2, [this] { return sees(kChecklist); },
+        "the checklist begins to open 0.2 s after the tap");
+    eitherSideOf(
+        tapped + 0.7,
+        [&] { EXPECT_FALSE(answers()) << "the close button answered before the checklist was open"; },
+        [&] {
+            EXPECT_TRUE(answers()) << "the close button does not answer 0.7 s after the checklist was opened";
+        });
+    if (HasFailure()) return;  // the shutting would be timed from a tap that did nothing
+    expectFrom(
+        lastHeard("Tap Button.mp3") + 0.7, [this] { return !sees(kChecklist); },
+        "the checklist is gone 0.7 s after its close button");
+}
+
+TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeavesAtOnce) {
+    openChecklist(*this);
     const double shut = time();
     pressBack();
-    waitUntil([this] { return !sees(kChecklist); });
+    waitUntil("the checklist to shut", [this] { return !sees(kChecklist); });
     eitherSideOf(
         shut + 3, [this] { pressBack(); },
         [this] {
@@ -194,14 +220,15 @@ TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeavesA
             pressBack();
             EXPECT_TRUE(sees(kFade)) << "the key does not leave at once";
         });
-    waitUntil([this] { return isAtLevelSelect(); }, 3);
+    waitUntil(
+        "level select", [this] { return isAtLevelSelect(); }, 3);
 }
 
-TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
+TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomWithSantaOnHisBedOnlyAfterTheFinale) {
     const Vec2 next = inWindow({693, 1078});
     tap(next);
     finishWith(Tool::Injection);
-    waitUntil([this] { return timesHeard(kFarewell) == 1; });
+    waitUntil("Santa's farewell", [this] { return timesHeard(kFarewell) == 1; });
     const auto answers = [this](Vec2 button) {
         const long taps = timesHeard("Tap Button.mp3");
         tap(button);
@@ -215,20 +242,22 @@ TEST_F(Checkup, NextOpensTheStudioOverTheClearedRoomOnlyAfterTheFinale) {
             EXPECT_FALSE(answers(next)) << "next answered through the checklist";
             EXPECT_TRUE(answers(centreOf("Close-Button.png"))) << "the checklist does not shut";
         });
-    waitUntil([this] { return !sees(kChecklist); });
+    waitUntil("the checklist to shut", [this] { return !sees(kChecklist); });
     EXPECT_FALSE(sees(kStudioBar));
 
     tap(next);
     wait(2.5);
     EXPECT_TRUE(sees(kStudioBar));
     EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
+    EXPECT_THAT(whereSantaStands(), IsAt(Vec2{384, 9})) << "on his bed";
     EXPECT_THAT(topmostAt(placeOf("5Santa.json")), Not(AnyOf("5Santa.json", "Bad.png", "BG.png")))
         << "the studio is over the room";
     EXPECT_FALSE(sees("Panel.png"));
     EXPECT_THAT(inSight("menu.png"), SizeIs(1)) << "only the studio's own";
 }
 
-TEST_F(Checkup, NextClearsTheRoomForTheStudioHalfASecondLaterAndHandsOutNoToolMeanwhile) {
+TEST_F(Checkup,
+       NextClearsTheRoomAndCentresBedAndSantaForTheStudioHalfASecondLaterAndHandsOutNoToolMeanwhile) {
     finishCheckup(*this);
     const Vec2 icon = centreOf(iconOf(Tool::Thermometer));
     tap("next.png");
@@ -241,9 +270,11 @@ TEST_F(Checkup, NextClearsTheRoomForTheStudioHalfASecondLaterAndHandsOutNoToolMe
         tapped + 0.5,
         [&] {
             EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{470, 348}));
+            EXPECT_THAT(whereSantaStands(), IsAt(Vec2{456, 9}));
         },
         [&] {
             EXPECT_THAT(placeOf("Bad.png"), IsAt(Vec2{384, 348}));
+            EXPECT_THAT(whereSantaStands(), IsAt(Vec2{384, 9}));
         });
 }
 

@@ -11,11 +11,10 @@ TEST_F(Checkup, TheThermometerCountsUpAndStartsOverWhenItIsMoved) {
     EXPECT_THAT(textsInSight(), ElementsAre(AnyOf("0.0", "1.0f")));
 
     treat(*this, Tool::Thermometer);
-    wait(1);
     EXPECT_THAT(textsInSight(), ElementsAre(MatchesRegex(R"((9[4-9]|10[0-4])\.0f)")));
     EXPECT_EQ(timesHeard("Thermometer check.mp3"), 1);
-    wait(0.7);
-    EXPECT_FALSE(sees(closeUpOf(Tool::Thermometer)));
+    waitUntil("the thermometer's close-up to shut", [this] { return !sees(closeUpOf(Tool::Thermometer)); });
+    EXPECT_THAT(inSight(kTick), SizeIs(1));
 }
 
 TEST_F(Checkup, TheSwabNeedsElevenRubsAndKeepsThemWhenItIsLetGo) {
@@ -64,7 +63,8 @@ TEST_F(Checkup, SyringeAndBandAidGoHomeWhenLetGoAndEachStepIsHeard) {
     EXPECT_THAT(placeOf("phase1_layer2_injector_3.png"), IsAt(Vec2{419, 443}));
 
     waitToSee(bandAid);
-    waitUntil([this] { return sees(kHand); }, 2.1);
+    waitUntil(
+        "the hand to show the band-aid's way", [this] { return sees(kHand); }, 2.1);
     EXPECT_THAT(placeOf(kHand), IsAt(Vec2{461, 207}));
     drag(placeOf(bandAid), inWindow({150, 250}));
     EXPECT_THAT(placeOf(bandAid), IsAt(Vec2{411, 257}));
@@ -188,10 +188,13 @@ TEST_P(CheckupTaskEnd, AfterTheResultTheCloseUpShutsTheTickPopsInAndThePanelOpen
     const Vec2 icon = centreOf(iconOf(Tool::Thermometer));
     const auto expectWhatIsDue = [&] {
         const double since = time() - result;
-        EXPECT_EQ(!sees(closeUpOf(end.tool)), since > end.shut) << "shut at " << since;
-        EXPECT_EQ(sees(kTick), since > end.ticked) << "ticked at " << since;
+        EXPECT_EQ(!sees(closeUpOf(end.tool)), since > end.shut)
+            << "the close-up shuts " << end.shut << " s after the result; now " << since << " s";
+        EXPECT_EQ(sees(kTick), since > end.ticked)
+            << "the tick pops in " << end.ticked << " s after the result; now " << since << " s";
         down(icon);
-        EXPECT_EQ(sees(inHand(Tool::Thermometer)), since > end.free) << "free at " << since;
+        EXPECT_EQ(sees(inHand(Tool::Thermometer)), since > end.free)
+            << "the panel gives out a tool " << end.free << " s after the result; now " << since << " s";
         up(icon);
     };
     auto moments = std::to_array({end.shut, end.ticked, end.free});
