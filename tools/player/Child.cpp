@@ -61,12 +61,6 @@ void Child::waitUntil(std::string_view what, const std::function<bool()>& condit
     }
 }
 
-void Child::waitUntil(const std::function<bool()>& condition, double limit) {
-    for (const double end = time() + limit; !condition(); frame()) {
-        if (time() > end) throw std::runtime_error(formatted("gave up waiting at %.2f s", time()));
-    }
-}
-
 void Child::waitToSee(std::string_view name, double limit) {
     waitUntil(
         std::string(name) + " to come into sight", [&] { return sees(name); }, limit);

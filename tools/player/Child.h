@@ -40,7 +40,6 @@ public:
 
     // Runs frames until the condition holds. If it never does, the failure says what was awaited.
     void waitUntil(std::string_view what, const std::function<bool()>& condition, double limit = 20);
-    void waitUntil(const std::function<bool()>& condition, double limit = 20);
     void waitToSee(std::string_view name, double limit = 20);
 
     using Player::tap;

@@ -97,7 +97,7 @@ TEST_F(WoundCareSights,
     waitToSee("Indication_Hand.png");
     for (const Task task : kTasks) {
         openWound(*this, task);
-        tap("Close-Button.png");
+        closeOverlay(*this);
         waitForTheHandOnTheWard();  // back to the wound left
         expectInSight("the ward after " + layerOf(task) + " is shut by its button");
         touchesAnswer();
@@ -110,7 +110,7 @@ TEST_F(WoundCareSights,
     for (const bool byBackKey : {false, true}) {
         openWound(*this, Task::Swab);
         cleanCut();
-        byBackKey ? pressBack() : tap("Close-Button.png");  // no hand follows
+        byBackKey ? pressBack() : closeOverlay(*this);  // no hand follows
         expectInSight(byBackKey ? "the ward after the on-body bandage popup is shut by the back key"
                                 : "the ward after the on-body bandage popup is shut by its button");
         touchesAnswer();
@@ -123,7 +123,7 @@ TEST_F(WoundCareSights,
     expectInSight("the checklist with nothing ticked");
     closeOverlay(*this);
     finishTask(*this, Task::Thorns);
-    tap("Checklist_Thumb.png");
+    press(*this, "Checklist_Thumb.png");
     expectInSight("the checklist with the thorns ticked");
     closeOverlay(*this);
 
