@@ -261,6 +261,15 @@ int pumpUntilCuffSwells(Child& child) {
     return repeatUntil([&] { return hasSwollen; }, pumpAndWatch, "pump up the cuff");
 }
 
+void treatMidway(Child& child, Tool tool) {
+    if (tool == Tool::Pressure) {
+        pumpUntilCuffSwells(child);
+    } else if (tool != Tool::Thermometer) {
+        rubWithSwab(child, tool);
+        insertNeedle(child, tool);
+    }
+}
+
 void treat(Child& child, Tool tool) {
     if (tool == Tool::Thermometer) {
         child.waitToSee("phase1_layer1_Thermometer-light.png");

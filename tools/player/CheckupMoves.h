@@ -47,10 +47,11 @@ void applyBandAid(Child& child, Tool tool);
 void pumpOnce(Child& child);
 int pumpUntilCuffSwells(Child& child);  // for the first time; returns the number of pumps
 
-void treat(Child& child, Tool tool);   // in the open close-up, up to the moment of the result
-void doTask(Child& child, Tool tool);  // from the panel until the close-up has shut
-void openChecklist(Child& child);      // by its thumb, until it has opened and stands still
-void shutChecklist(Child& child);      // waits for it, and taps its button until the level takes the tap
+void treat(Child& child, Tool tool);        // in the open close-up, up to the moment of the result
+void treatMidway(Child& child, Tool tool);  // the cuff swollen or the needle in; the thermometer as it is
+void doTask(Child& child, Tool tool);       // from the panel until the close-up has shut
+void openChecklist(Child& child);           // by its thumb, until it has opened and stands still
+void shutChecklist(Child& child);           // waits for it, and taps its button until the level takes the tap
 
 // Waits until the picture has stopped growing or moving.
 void waitUntilStill(Child& child, std::string_view picture);

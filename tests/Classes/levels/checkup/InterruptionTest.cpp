@@ -14,12 +14,7 @@ INSTANTIATE_TEST_SUITE_P(Checkup, CheckupClosedBy, Bool(),
 TEST_P(CheckupClosedBy, EachCloseUpCanBeLeftMidwayAndFinishedLater) {
     for (const Tool tool : kAllTools) {
         openCloseUp(*this, tool);
-        if (tool == Tool::Pressure) {
-            pumpUntilCuffSwells(*this);
-        } else if (tool != Tool::Thermometer) {
-            rubWithSwab(*this, tool);
-            insertNeedle(*this, tool);
-        }
+        treatMidway(*this, tool);
         const long closings = timesHeard("pop up close.mp3");
         close();
         EXPECT_EQ(timesHeard("pop up close.mp3"), closings + 1);

@@ -151,12 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Checkup, CheckupSightsLeftBy, Bool(),
 TEST_P(CheckupSightsLeftBy, TheRoomAfterEachCloseUpAndTheChecklistLeftEarlyLooksAsRecorded) {
     for (const Tool tool : kAllTools) {
         openCloseUp(*this, tool);
-        if (tool == Tool::Pressure) {
-            pumpUntilCuffSwells(*this);
-        } else if (tool != Tool::Thermometer) {
-            rubWithSwab(*this, tool);
-            insertNeedle(*this, tool);
-        }
+        treatMidway(*this, tool);
         leave();
         waitUntil("the " + nameOf(tool) + " close-up to shut", [&] { return !sees(closeUpOf(tool)); });
         expectInSight("the room after the " + nameOf(tool) + " close-up was left");
