@@ -81,7 +81,12 @@ public:
     }
 
     void stopAllEffects() override { Mix_HaltChannel(kEveryChannel); }
-    void pauseAllEffects() override { Mix_Pause(kEveryChannel); }
+    // The mixer marks a channel paused with the time of the pause, and a time of 0 as not paused. SDL's clock
+    // reads 0 for its first millisecond, which can be just after the device opens.
+    void pauseAllEffects() override {
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
+        Mix_Pause(kEveryChannel);
+    }
     void resumeAllEffects() override { Mix_Resume(kEveryChannel); }
     void setEffectsVolume(float volume) override { Mix_Volume(kEveryChannel, mixerVolume(volume)); }
 

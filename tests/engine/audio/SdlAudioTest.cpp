@@ -115,7 +115,8 @@ TEST_F(SdlAudioTest, VolumesReachWhatPlaysAndWhatPlaysNext) {
     EXPECT_THAT(loudness(), isAbout(0.25));
 }
 
-TEST_F(SdlAudioTest, APausedEffectWaitsAndAFinishedIdStopsNothing) {
+// Paused as soon as the device is open, while SDL's clock may still read 0.
+TEST_F(SdlAudioTest, AnEffectPausedAtOnceWaitsAndAFinishedIdStopsNothing) {
     const SoundId finished = audio->playEffect("tone.mp3");
     audio->pauseAllEffects();
     listen(1);
