@@ -16,8 +16,6 @@
 namespace sights {
 
 struct Options {
-    // Pictures whose place the seeded generator chooses: named, but not placed.
-    std::set<std::string, std::less<>> unplaced = {};
     // Texts whose words it chooses (a reading): listed as "text  somewhere", neither read nor placed.
     bool unreadTexts = false;
     // Looks in a row that must agree for the screen to have settled; 1 for a glance at a moment too short to
