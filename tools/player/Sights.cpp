@@ -35,7 +35,9 @@ constexpr std::uint8_t kFaintest = 13;
 struct Id {
     const Node* node;
     int drawn = -1;
-    auto operator<=>(const Id&) const = default;
+    bool operator<(const Id& other) const {
+        return std::pair(node, drawn) < std::pair(other.node, other.drawn);
+    }
 };
 
 // One picture, text or skeleton at one frame, or a copy, which is not listed but covers what lies behind it.

@@ -260,6 +260,23 @@ Vec2 inWindow(Vec2 point) {
     return {point.x, 512 + 0.8f * (point.y - 512)};
 }
 
+// Each wound rides a bone, and Santa's idle cycle sways it a little about the place it was put at.
+TEST_F(WoundCare, EachToolsWoundsStandWhereTheyWerePutWhileSantaIdles) {
+    const std::vector<std::pair<Task, std::vector<Vec2>>> places{
+        {Task::Thorns, {{270, 590}, {633, 252}, {354, 113}}},   {Task::Ice, {{226, 510}}},
+        {Task::Bandages, {{222, 392}, {366, 474}, {543, 371}}}, {Task::Ointment, {{671, 539}}},
+        {Task::Swab, {{690, 432}, {539, 97}, {320, 351}}},
+    };
+    for (int look = 0; look < 10; ++look, wait(1)) {
+        for (const auto& [task, where] : places) {
+            std::vector<Matcher<Vec2>> near;
+            for (const Vec2 place : where) near.push_back(IsNear(inWindow(place), 22));
+            ASSERT_THAT(woundsLeft(*this, task), UnorderedElementsAreArray(near))
+                << testing::PrintToString(task) << " at " << time() << " s";
+        }
+    }
+}
+
 TEST_F(WoundCare,
        AThornComesOutOnTheTwentiethUnhurriedTapAsTheTweezersPullAwayAndBurstsOnSantaOnceItsCloseUpHasGone) {
     openWound(*this, Task::Thorns);
