@@ -175,6 +175,16 @@ TEST_F(Sights, ACopyShowsWhatWasDrawnIntoItAsItWasThroughItsPlaceWhereItHasInkAn
     copy->setVisible(true);
     copy->clear();
     EXPECT_THAT(record(), ElementsAre("card.png  at 300,700 size 40x40"));
+
+    // A copy drawn into another brings what it shows, where it shows it, and keeps it once it is cleared.
+    const engine::Ref<RenderTexture> stroke = make<RenderTexture>(Size{768, 1024});
+    stroke->setPosition({434, 512});  // 50 points right in the copy
+    stamp->setPosition({500, 200});
+    stroke->paint({stamp.get()});
+    copy->paint({stroke.get()});
+    stroke->clear();
+    EXPECT_THAT(record(), UnorderedElementsAre("card.png  at 300,700 size 40x40",
+                                               "dot.png  at 650,200 size 20x20 opacity 128 in a copy"));
 }
 
 TEST_F(Sights, WhatMovesByItselfIsNamedButNotPlacedAndTheScreenSettlesWhenItStops) {
