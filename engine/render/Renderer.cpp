@@ -55,6 +55,7 @@ void Renderer::end() {
     std::ranges::reverse(pass_.batches);
 
     if (pass_.target) updateCoverage(pass_.target->coverage_, occlusion.isAllCovered());
+    coveredAll_ = occlusion.isAllCovered();
     if (occlusion.isAllCovered()) pass_.clear.reset();
     device_.draw(pass_);
     drawCalls_ += std::ssize(pass_.batches);

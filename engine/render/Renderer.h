@@ -22,6 +22,7 @@ public:
     void end();
 
     long drawCalls() const { return drawCalls_; }
+    bool coveredAll() const { return coveredAll_; }  // the last pass left nothing of what was there before
 
 private:
     void addVisible(const Quad& quad, const std::vector<Rect>& parts);
@@ -31,6 +32,7 @@ private:
     Pass pass_;
     std::vector<Quad> quads_;
     long drawCalls_ = 0;
+    bool coveredAll_ = false;
 };
 
 }  // namespace engine

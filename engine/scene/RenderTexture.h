@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/scene/Node.h"
@@ -11,6 +13,16 @@ namespace engine {
 // centred on its position.
 class RenderTexture : public Node {
 public:
+    // A node as it was when it was drawn into the texture. The node may have gone since.
+    struct Drawn {
+        const Node* node;
+        Transform toCopy;  // from its own space into the texture's pixels
+        Rect bounds;       // in its own space
+        Color tint;
+        std::string image;  // of a sprite
+        bool isFlippedX = false;
+    };
+
     // One pass into the texture; what it draws is there as soon as the painter goes out of scope.
     class Painter {
     public:
@@ -26,7 +38,12 @@ public:
         void draw(const Node& node);
 
     private:
+        void account(const Node& node, const Transform& parentToCopy);
+
+        RenderTexture& canvas_;
         Renderer& renderer_;
+        std::vector<Drawn> drawn_;
+        bool isCleared_ = false;
     };
 
     explicit RenderTexture(Size size);
@@ -35,10 +52,17 @@ public:
     void paint(std::initializer_list<const Node*> nodes);
     Image toImage() const;
 
+    // Read-only, for telling what the copy shows: its pixels, and what was drawn into it since it was last
+    // cleared or painted over whole, in drawing order, with copies drawn into it opened up. What erases is
+    // left out: it shows only in the pixels.
+    const Texture& texture() const { return *texture_; }
+    const std::vector<Drawn>& drawn() const { return drawn_; }
+
 private:
     void draw(Renderer& renderer, const Transform& toTarget) const override;
 
     Ref<Texture> texture_;
+    std::vector<Drawn> drawn_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
     void setFlippedX(bool isFlipped) { isFlippedX_ = isFlipped; }
     bool isFlippedX() const { return isFlippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
+    Blend blend() const { return blend_; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toTarget) const override;

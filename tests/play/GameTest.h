@@ -24,6 +24,11 @@ protected:
     void expectInSight(const std::string& moment, const sights::Options& options = {},
                        std::source_location where = std::source_location::current()) {
         const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), moment);
+        if (std::ranges::find(sightsTaken_, moment, &sights::Moments::value_type::first) !=
+            sightsTaken_.end()) {
+            ADD_FAILURE() << "two moments are called " << moment << ", and the record would keep only one";
+            return;
+        }
         std::vector<std::string> now;
         try {
             now = sights::settled(*this, options);
@@ -182,7 +187,8 @@ private:
 
     void finishSightRecord() {
         if (isWritingSights()) {
-            if (!sightsTaken_.empty()) sights::write(sightRecordFile(), sightsTaken_);
+            // What a failing test saw is not to be kept.
+            if (!sightsTaken_.empty() && !HasFailure()) sights::write(sightRecordFile(), sightsTaken_);
             return;
         }
         if (!sightsRecorded_ || HasFailure()) return;

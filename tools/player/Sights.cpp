@@ -4,13 +4,16 @@
 #include <fstream>
 #include <map>
 #include <queue>
+#include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "Classes/toolkit/SkeletonSprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressBar.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/skeleton/Skeleton.h"
 
 using namespace engine;
@@ -21,23 +24,41 @@ namespace {
 constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 constexpr std::array kLookAtFrames{0, 2, 5, 10, 20};  // a third of a second
 constexpr double kLooksApart = 0.1;
-constexpr int kLooksAlike = 3;             // for the screen to have settled: over a second
 constexpr std::string_view kApart = "  ";  // between the name and the rest of a line
+constexpr std::string_view kInACopy = " in a copy";
 
-// One picture, text or skeleton at one frame.
-struct Glimpse {
+// Below this opacity a picture changes no pixel by more than 5 % of the way from black to white, which a
+// child does not make out on a lit screen; what the game keeps in place at such an opacity is state, not
+// sight.
+constexpr std::uint8_t kFaintest = 13;
+
+// Which node a glimpse is of: a node in the scene, or the `drawn`th thing drawn into a copy.
+struct Id {
     const Node* node;
+    int drawn = -1;
+    bool operator<(const Id& other) const {
+        return std::pair(node, drawn) < std::pair(other.node, other.drawn);
+    }
+};
+
+// One picture, text or skeleton at one frame, or a copy, which is not listed but covers what lies behind it.
+struct Glimpse {
+    Id id;
+    std::size_t order;  // within its look
     std::string name;
     Transform toWindow;
     Rect bounds;  // in its own space
     bool isInSight;
     Color tint;
-    bool isMirrored;    // within its box
-    float filled;       // of a progress bar, else -1
-    bool movesForever;  // even if it stands still while it is watched
-    bool isSkeleton;    // whose bounds follow its animation
-    const Texture* texture;
-    Rect inked;  // in its own space
+    bool isMirrored;                         // within its box
+    float filled;                            // of a progress bar, else -1
+    bool movesForever;                       // even if it stands still while it is watched
+    bool isSkeleton;                         // whose bounds follow its animation
+    std::shared_ptr<const Coverage> pixels;  // of its picture, as they were; none for texts and skeletons
+    Rect pixelBounds;
+    Rect inked;                 // in its own space
+    const RenderTexture* copy;  // it is seen in, or that it is
+    bool isCopy;                // a copy itself, which covers only what lies behind it
 };
 
 std::string inQuotes(std::string_view text) {
@@ -54,54 +75,131 @@ bool movesForever(const Node& node) {
     return node.runsEndlessly();
 }
 
+// What a picture, text or skeleton shows, as far as it does not depend on where it is; none for anything
+// else. `node` is none for one that has gone since it was drawn into a copy, and `image` is a sprite's.
+std::optional<Glimpse> look(const Node* node, std::string_view image, bool isFlippedX, Rect bounds,
+                            Color tint) {
+    Glimpse seen{.id = {node},
+                 .order = 0,
+                 .name = {},
+                 .toWindow = {},
+                 .bounds = bounds,
+                 .isInSight = false,
+                 .tint = tint,
+                 .isMirrored = false,
+                 .filled = -1,
+                 .movesForever = node && movesForever(*node),
+                 .isSkeleton = false,
+                 .pixels = nullptr,
+                 .pixelBounds = {},
+                 .inked = {},
+                 .copy = nullptr,
+                 .isCopy = false};
+    if (!image.empty()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        seen.name = image;
+        seen.isMirrored = isFlippedX;
+        if (const auto* bar = dynamic_cast<const ProgressBar*>(sprite)) seen.filled = bar->percentage();
+        if (const auto* rider = dynamic_cast<const pellinwick::SkeletonSprite*>(sprite))
+            seen.movesForever = seen.movesForever || rider->GetBone();
+        if (const Texture* texture = textures().load(seen.name)) {
+            // Pictures keep their pixels while they are loaded.
+            seen.pixels = {std::shared_ptr<const void>{}, &texture->coverage()};
+            seen.pixelBounds = texture->bounds();
+            const Rect ink = seen.pixels->inked();
+            const float width = seen.bounds.width();
+            seen.inked =
+                seen.isMirrored ? Rect{width - ink.right, ink.bottom, width - ink.left, ink.top} : ink;
+        }
+    } else if (const auto* label = dynamic_cast<const Label*>(node)) {
+        seen.name = inQuotes(label->text());
+        seen.inked = seen.bounds;
+    } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(node)) {
+        seen.name = skeleton->data().name;
+        seen.isSkeleton = true;
+        seen.inked = seen.bounds;
+    } else {
+        return std::nullopt;
+    }
+    return seen;
+}
+
+bool isPlain(const Node& node, const Transform& toWindow, Color tint) {
+    return tint.a >= kFaintest && std::isnormal(toWindow.determinant()) && node.isShown();
+}
+
+bool isInWindow(const Glimpse& seen) {
+    return seen.isSkeleton || !seen.toWindow.boxOf(seen.bounds).clippedTo(kWindow).isEmpty();
+}
+
+// What was drawn into a copy, where the copy has ink over it, seen through the copy's place and opacity.
+void lookInto(const RenderTexture& copy, const std::unordered_set<const Node*>& onStage,
+              std::vector<Glimpse>& glimpses) {
+    const Transform toWindow = copy.toWindow();
+    const bool isShown = isPlain(copy, toWindow, copy.tint());
+    const Coverage& pixels = copy.texture().coverage();
+    for (int index = 0; const RenderTexture::Drawn& drawn : copy.drawn()) {
+        const Node* node = onStage.contains(drawn.node) ? drawn.node : nullptr;
+        auto seen = look(node, drawn.image, drawn.isFlippedX, drawn.bounds, drawn.tint);
+        if (seen) {
+            seen->id = {&copy, index};
+            seen->toWindow = toWindow * drawn.toCopy;
+            seen->tint.a = static_cast<std::uint8_t>(drawn.tint.a * copy.opacity() / 255);
+            seen->copy = &copy;
+            seen->isInSight = isShown && seen->tint.a >= kFaintest &&
+                              std::isnormal(seen->toWindow.determinant()) && isInWindow(*seen) &&
+                              !pixels.isClearIn(drawn.toCopy.boxOf(seen->inked));
+            seen->order = glimpses.size();
+            glimpses.push_back(std::move(*seen));
+        }
+        ++index;
+    }
+}
+
 std::vector<Glimpse> glimpse() {
     std::vector<Glimpse> glimpses;
-    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-        Glimpse seen{&node,
-                     {},
-                     node.toWindow(),
-                     node.ownBounds(),
-                     false,
-                     node.tint(),
-                     false,
-                     -1,
-                     movesForever(node),
-                     false,
-                     nullptr,
-                     {}};
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-            seen.name = sprite->image();
-            seen.isMirrored = sprite->isFlippedX();
-            if (const auto* bar = dynamic_cast<const ProgressBar*>(sprite)) seen.filled = bar->percentage();
-            if (const auto* rider = dynamic_cast<const pellinwick::SkeletonSprite*>(sprite))
-                seen.movesForever = seen.movesForever || rider->GetBone();
-            seen.texture = textures().load(seen.name);
-            if (seen.texture) {
-                const Rect ink = seen.texture->coverage().inked();
-                const float width = seen.bounds.width();
-                seen.inked =
-                    seen.isMirrored ? Rect{width - ink.right, ink.bottom, width - ink.left, ink.top} : ink;
-            }
-        } else if (const auto* label = dynamic_cast<const Label*>(&node)) {
-            seen.name = inQuotes(label->text());
-            seen.inked = seen.bounds;
-        } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&node)) {
-            seen.name = skeleton->data().name;
-            seen.isSkeleton = true;
-        } else {
+    Node& scene = *director().runningScene();
+    std::unordered_set<const Node*> onStage;
+    scene.forEachInDrawingOrder([&](const Node& node) { onStage.insert(&node); });
+    scene.forEachInDrawingOrder([&](Node& node) {
+        const Transform toWindow = node.toWindow();
+        if (const auto* copy = dynamic_cast<const RenderTexture*>(&node)) {
+            // First, so that it covers what lies behind it and not what it shows.
+            glimpses.push_back({.id = {&node},
+                                .order = glimpses.size(),
+                                .name = {},
+                                .toWindow = toWindow,
+                                .bounds = node.ownBounds(),
+                                .isInSight = isPlain(node, toWindow, node.tint()),
+                                .tint = node.tint(),
+                                .isMirrored = false,
+                                .filled = -1,
+                                .movesForever = movesForever(node),
+                                .isSkeleton = false,
+                                // As they are now: the copy may be painted anew before the watch ends.
+                                .pixels = std::make_shared<const Coverage>(copy->texture().coverage()),
+                                .pixelBounds = copy->texture().bounds(),
+                                .inked = {},
+                                .copy = copy,
+                                .isCopy = true});
+            lookInto(*copy, onStage, glimpses);
             return;
         }
-        const Rect box = seen.toWindow.boxOf(seen.bounds);
-        seen.isInSight = node.isShown() && node.opacity() > 0 && std::isnormal(seen.toWindow.determinant()) &&
-                         (seen.isSkeleton || !box.clippedTo(kWindow).isEmpty());
-        glimpses.push_back(std::move(seen));
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        auto seen = look(&node, sprite ? sprite->image() : std::string_view{}, sprite && sprite->isFlippedX(),
+                         node.ownBounds(), node.tint());
+        if (!seen) return;
+        seen->toWindow = toWindow;
+        seen->isInSight = isPlain(node, toWindow, node.tint()) && isInWindow(*seen);
+        seen->order = glimpses.size();
+        glimpses.push_back(std::move(*seen));
     });
     return glimpses;
 }
 
 bool isSame(const Glimpse& a, const Glimpse& b) {
     const auto near = [](Vec2 p, Vec2 q) { return (p - q).length() < 0.01f; };
-    return a.name == b.name && a.isInSight == b.isInSight && a.tint == b.tint &&
+    return a.isCopy == b.isCopy && a.name == b.name && a.isInSight == b.isInSight && a.tint == b.tint &&
            a.isMirrored == b.isMirrored && a.filled == b.filled && near(a.toWindow.xAxis, b.toWindow.xAxis) &&
            near(a.toWindow.yAxis, b.toWindow.yAxis) && near(a.toWindow.origin, b.toWindow.origin) &&
            (a.isSkeleton || a.bounds == b.bounds);
@@ -111,7 +209,7 @@ bool isSame(const Glimpse& a, const Glimpse& b) {
 // lies inside the window.
 bool covers(const Glimpse& over, const Glimpse& under) {
     const Transform& place = over.toWindow;
-    if (!over.texture || over.filled >= 0 || over.tint.a != 255 || place.xAxis.y != 0 || place.yAxis.x != 0 ||
+    if (!over.pixels || over.filled >= 0 || over.tint.a != 255 || place.xAxis.y != 0 || place.yAxis.x != 0 ||
         under.inked.isEmpty())
         return false;
     const auto toOver = place.inverse();
@@ -122,11 +220,11 @@ bool covers(const Glimpse& over, const Glimpse& under) {
     Rect area = toOver->boxOf(seen);
     if (over.isMirrored)
         area = {over.bounds.width() - area.right, area.bottom, over.bounds.width() - area.left, area.top};
-    const Rect bounds = over.texture->bounds();
+    const Rect& bounds = over.pixelBounds;
     if (area.left < bounds.left || area.bottom < bounds.bottom || area.right > bounds.right ||
         area.top > bounds.top)
         return false;
-    return over.texture->coverage().isSolidIn(area);
+    return over.pixels->isSolidIn(area);
 }
 
 long rounded(float value) {
@@ -159,6 +257,7 @@ std::string lineOf(const Glimpse& seen) {
     if (seen.tint.r != 255 || seen.tint.g != 255 || seen.tint.b != 255)
         line << " tint " << int{seen.tint.r} << "," << int{seen.tint.g} << "," << int{seen.tint.b};
     if (seen.filled >= 0) line << " filled " << rounded(seen.filled) << "%";
+    if (seen.copy) line << kInACopy;
     return line.str();
 }
 
@@ -209,7 +308,9 @@ bool isText(const Glimpse& seen) {
 
 // A text that moves is likely a count, whose words change as it runs.
 Entry movingEntry(const Glimpse& seen) {
-    return {std::string(isText(seen) ? "text" : seen.name) + std::string(kApart) + "moving", std::nullopt};
+    return {std::string(isText(seen) ? "text" : seen.name) + std::string(kApart) + "moving" +
+                std::string(seen.copy ? kInACopy : ""),
+            std::nullopt};
 }
 
 // A watch, and the names of what moved in it that does not move forever: what is still on its way.
@@ -221,8 +322,6 @@ struct Watched {
 Entry stillEntry(const Glimpse& seen, const Options& options) {
     if (options.unreadTexts && isText(seen))
         return {"text" + std::string(kApart) + "somewhere", std::nullopt};
-    if (options.unplaced.contains(seen.name))
-        return {seen.name + std::string(kApart) + "somewhere", std::nullopt};
     return {lineOf(seen), seen.toWindow.boxOf(seen.bounds)};
 }
 
@@ -234,8 +333,8 @@ public:
             for (; frame < at; ++frame) game.frame();
             looks_.push_back(glimpse());
         }
-        for (const auto& look : looks_) {
-            for (const Glimpse& seen : look) byNode_[seen.node].push_back(&seen);
+        for (std::size_t look = 0; look < looks_.size(); ++look) {
+            for (const Glimpse& seen : looks_[look]) byId_[seen.id].push_back({look, seen.order});
         }
     }
 
@@ -243,51 +342,58 @@ public:
     const std::vector<Glimpse>& first() const { return looks_.front(); }
 
     bool isMoving(const Glimpse& first) const {
-        const auto& seen = byNode_.at(first.node);
+        const auto& seen = byId_.at(first.id);
         return first.movesForever || seen.size() != looks_.size() ||
-               std::ranges::any_of(seen, [&](const Glimpse* later) { return !isSame(first, *later); });
+               std::ranges::any_of(seen,
+                                   [&](const Place& later) { return !isSame(first, glimpseAt(later)); });
     }
 
     // Under a still picture drawn after it: a still one at the first look, and one that moves whenever it is
     // in sight.
     bool isCovered(const Glimpse& seen) const {
         if (!isMoving(seen)) return isCoveredIn(first(), seen);
-        return std::ranges::all_of(byNode_.at(seen.node), [&](const Glimpse* glimpse) {
-            return !glimpse->isInSight || isCoveredIn(lookOf(*glimpse), *glimpse);
+        return std::ranges::all_of(byId_.at(seen.id), [&](const Place& place) {
+            const Glimpse& then = glimpseAt(place);
+            return !then.isInSight || isCoveredIn(looks_[place.look], then);
         });
     }
 
 private:
-    const std::vector<Glimpse>& lookOf(const Glimpse& glimpse) const {
-        return *std::ranges::find_if(looks_, [&](const auto& look) {
-            return !look.empty() && &glimpse >= &look.front() && &glimpse <= &look.back();
-        });
-    }
+    struct Place {
+        std::size_t look;
+        std::size_t order;
+    };
 
+    const Glimpse& glimpseAt(const Place& place) const { return looks_[place.look][place.order]; }
+
+    // What is drawn into a copy covers only what is drawn into it before, and the copy only what lies behind.
     bool isCoveredIn(const std::vector<Glimpse>& look, const Glimpse& under) const {
-        const auto after = look.begin() + (&under - look.data()) + 1;
-        return std::any_of(after, look.end(), [&](const Glimpse& over) {
-            return over.isInSight && !isMoving(over) && covers(over, under);
-        });
+        return std::any_of(look.begin() + static_cast<std::ptrdiff_t>(under.order) + 1, look.end(),
+                           [&](const Glimpse& over) {
+                               return over.isInSight &&
+                                      (!over.copy || over.isCopy || over.copy == under.copy) &&
+                                      !isMoving(over) && covers(over, under);
+                           });
     }
 
     std::vector<std::vector<Glimpse>> looks_;
     // A node keeps its address while it lives, and a watch is too short for another to take it.
-    std::map<const Node*, std::vector<const Glimpse*>> byNode_;
+    std::map<Id, std::vector<Place>> byId_;
 };
 
 Watched watched(replay::Headless& game, const Options& options) {
     const Looks looks(game);
     Watched watch;
     std::vector<Entry> entries;
-    std::set<const Node*> looked;  // those in sight at first, listed or hidden under another
+    std::set<Id> looked;  // those in sight at first, listed or hidden under another
     const auto addMoving = [&](const Glimpse& seen) {
         // A text that changes is a count, which may run for as long as it likes.
         if (!seen.movesForever && !isText(seen)) watch.onItsWay.insert(seen.name);
         entries.push_back(movingEntry(seen));
     };
     for (const Glimpse& seen : looks.first()) {
-        if (!seen.isInSight || !looked.insert(seen.node).second || looks.isCovered(seen)) continue;
+        if (seen.isCopy || !seen.isInSight || !looked.insert(seen.id).second || looks.isCovered(seen))
+            continue;
         if (looks.isMoving(seen)) {
             addMoving(seen);
         } else {
@@ -297,7 +403,8 @@ Watched watched(replay::Headless& game, const Options& options) {
     // What comes into sight while it is watched, or blinks, moves.
     for (const auto& look : looks.all()) {
         for (const Glimpse& seen : look) {
-            if (seen.isInSight && looked.insert(seen.node).second && !looks.isCovered(seen)) addMoving(seen);
+            if (!seen.isCopy && seen.isInSight && looked.insert(seen.id).second && !looks.isCovered(seen))
+                addMoving(seen);
         }
     }
     watch.lines = ordered(entries);

@@ -1,23 +1,21 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 
 #include "tools/replay/Headless.h"
 
 // A record of what rests in sight: a line for each picture, text and skeleton that a child can see, saying
 // which it is, where its middle stands, how big it is, how far it is turned, whether it is mirrored, and its
-// opacity and tint where they are not plain. Hidden, transparent and off-screen pictures have no line, nor
-// those wholly under an opaque picture. What moves by itself (a hand that slides or blinks, a pulsing card,
-// a plaster riding a bone, a count that runs) is listed by name alone.
+// opacity and tint where they are not plain. Hidden, too faint and off-screen pictures have no line, nor
+// those wholly under an opaque picture. A copy shows, "in a copy", what was drawn into it, where its pixels
+// let that through, and hides what lies behind it where it is solid. What moves by itself (a hand that
+// slides or blinks, a pulsing card, a plaster riding a bone, a count that runs) is listed by name alone.
 //
 // The lines go in drawing order wherever two pictures overlap, and by their text otherwise, so that the order
 // of pictures that lie apart changes nothing.
 namespace sights {
 
 struct Options {
-    // Pictures whose place the seeded generator chooses: named, but not placed.
-    std::set<std::string, std::less<>> unplaced = {};
     // Texts whose words it chooses (a reading): listed as "text  somewhere", neither read nor placed.
     bool unreadTexts = false;
     // Looks in a row that must agree for the screen to have settled; 1 for a glance at a moment too short to

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include <numbers>
 
 #include "engine/scene/Sprite.h"
@@ -105,6 +107,16 @@ TEST_F(MenuSights, HomeTheLanguagePopupOverItAndLevelSelectLookAsRecorded) {
     pressBack();
     goToLevelSelect();
     expectInSight("level select");
+}
+
+// A record keeps one look for each moment.
+TEST_F(MenuSights, ASecondMomentOfTheSameNameIsRefused) {
+    homeArrives();
+    waitToSee("boy_2.json");
+    expectInSight("home");
+    static decltype(this) test = nullptr;  // what the failure is awaited in may not name the test itself
+    test = this;
+    EXPECT_NONFATAL_FAILURE(test->expectInSight("home"), "two moments are called home");
 }
 
 TEST_F(MenuSights, TheLanguagePopupOverLevelSelectAndHomeInTheLanguageChosenThereLookAsRecorded) {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -49,6 +50,11 @@ TEST_F(Sights, ALineSaysWhichPictureWhereHowBigHowTurnedMirroredAndHowSeen) {
     star->setFlippedX(false);
     EXPECT_THAT(record(),
                 ElementsAre("star.png  at 100,200 size 40x30 turned 30 mirrored opacity 128 tint 255,0,0"));
+
+    // The faintest that a child makes out.
+    star->setOpacity(13);
+    EXPECT_THAT(record(),
+                ElementsAre("star.png  at 100,200 size 40x30 turned 30 mirrored opacity 13 tint 255,0,0"));
 }
 
 TEST_F(Sights, WhatNobodyCanSeeLeavesTheRecordAsItWas) {
@@ -70,6 +76,10 @@ TEST_F(Sights, WhatNobodyCanSeeLeavesTheRecordAsItWas) {
         {"one off screen",
          [&] {
              add("dot.png", {-50, 50});
+         }},
+        {"one too faint to make out",
+         [&] {
+             add("dot.png", {50, 50})->setOpacity(12);
          }},
         {"one scaled to nothing",
          [&] {
@@ -120,6 +130,61 @@ TEST_F(Sights, WhatShowsPartlyOrThroughAWallOrOnTopOfAnotherIsRecordedInThatOrde
     card->setPosition({300, 300});
     wall->setOpacity(200);  // a wall that lets light through hides nothing
     EXPECT_THAT(record(), ElementsAre(StartsWith("card.png"), StartsWith("wall.png")));
+}
+
+TEST_F(Sights, ACopyShowsWhatWasDrawnIntoItAsItWasThroughItsPlaceWhereItHasInkAndHidesWhatLiesBehind) {
+    addPicture("room.png", 768, 1024, Color{200, 200, 200, 255});
+    add("card.png", {300, 700});
+    auto* copy = scene->addChild(make<RenderTexture>(Size{768, 1024}), 1);
+    copy->setPosition({384, 512});
+    const engine::Ref<Sprite> stamp = make<Sprite>("dot.png");  // drawn, but never on stage
+
+    // Each stamp as it was, though the stamp has moved on since; the card shows through where nothing is.
+    stamp->setPosition({100, 100});
+    copy->paint({stamp.get()});
+    stamp->setPosition({200, 100});
+    stamp->setScale(2);
+    copy->paint({stamp.get()});
+    stamp->setPosition({-100, -100});
+    EXPECT_THAT(record(), UnorderedElementsAre("card.png  at 300,700 size 40x40",
+                                               "dot.png  at 100,100 size 10x10 in a copy",
+                                               "dot.png  at 200,100 size 20x20 in a copy"));
+
+    // The room painted over it all hides the card and the stamps, in the copy and behind it.
+    const engine::Ref<Sprite> room = make<Sprite>("room.png");
+    room->setPosition({384, 512});
+    copy->paint({room.get()});
+    EXPECT_THAT(record(), ElementsAre("room.png  at 384,512 size 768x1024 in a copy"));
+
+    // Through a hole the card shows again; a copy moved takes what it shows with it.
+    const engine::Ref<Sprite> eraser = make<Sprite>("wall.png");
+    eraser->setBlend(Blend::EraseByAlpha);
+    eraser->setPosition({300, 700});
+    copy->paint({eraser.get()});
+    EXPECT_THAT(record(), ElementsAre("card.png  at 300,700 size 40x40",
+                                      "room.png  at 384,512 size 768x1024 in a copy"));
+    copy->setPosition({484, 512});
+    copy->setOpacity(128);
+    EXPECT_THAT(record(), ElementsAre("card.png  at 300,700 size 40x40",
+                                      "room.png  at 484,512 size 768x1024 opacity 128 in a copy"));
+
+    // A copy cleared shows nothing, and one hidden nothing either.
+    copy->paint({room.get()});
+    copy->setVisible(false);
+    EXPECT_THAT(record(), ElementsAre("card.png  at 300,700 size 40x40"));
+    copy->setVisible(true);
+    copy->clear();
+    EXPECT_THAT(record(), ElementsAre("card.png  at 300,700 size 40x40"));
+
+    // A copy drawn into another brings what it shows, where it shows it, and keeps it once it is cleared.
+    const engine::Ref<RenderTexture> stroke = make<RenderTexture>(Size{768, 1024});
+    stroke->setPosition({434, 512});  // 50 points right in the copy
+    stamp->setPosition({500, 200});
+    stroke->paint({stamp.get()});
+    copy->paint({stroke.get()});
+    stroke->clear();
+    EXPECT_THAT(record(), UnorderedElementsAre("card.png  at 300,700 size 40x40",
+                                               "dot.png  at 650,200 size 20x20 opacity 128 in a copy"));
 }
 
 TEST_F(Sights, WhatMovesByItselfIsNamedButNotPlacedAndTheScreenSettlesWhenItStops) {

@@ -260,6 +260,23 @@ Vec2 inWindow(Vec2 point) {
     return {point.x, 512 + 0.8f * (point.y - 512)};
 }
 
+// Each wound rides a bone, and Santa's idle cycle sways it a little about the place it was put at.
+TEST_F(WoundCare, EachToolsWoundsStandWhereTheyWerePutWhileSantaIdles) {
+    const std::vector<std::pair<Task, std::vector<Vec2>>> places{
+        {Task::Thorns, {{270, 590}, {633, 252}, {354, 113}}},   {Task::Ice, {{226, 510}}},
+        {Task::Bandages, {{222, 392}, {366, 474}, {543, 371}}}, {Task::Ointment, {{671, 539}}},
+        {Task::Swab, {{690, 432}, {539, 97}, {320, 351}}},
+    };
+    for (int look = 0; look < 10; ++look, wait(1)) {
+        for (const auto& [task, where] : places) {
+            std::vector<Matcher<Vec2>> near;
+            for (const Vec2 place : where) near.push_back(IsNear(inWindow(place), 22));
+            ASSERT_THAT(woundsLeft(*this, task), UnorderedElementsAreArray(near))
+                << testing::PrintToString(task) << " at " << time() << " s";
+        }
+    }
+}
+
 TEST_F(WoundCare,
        AThornComesOutOnTheTwentiethUnhurriedTapAsTheTweezersPullAwayAndBurstsOnSantaOnceItsCloseUpHasGone) {
     openWound(*this, Task::Thorns);
@@ -541,6 +558,47 @@ TEST_F(WoundCarePicture, WipingUncoversTreatedSkinUnderTheTipAndNowhereElse) {
         closeOverlay(*this);
 
         EXPECT_EQ(pixelOf(openAndLook(), kWiped), pixelOf(before, kWiped));
+        up(kOffTheLens);
+        closeOverlay(*this);
+    }
+}
+
+// The brush is "fire.png", 80 points across, at 0.6 of its size for the ointment and 2.3 for the swab. Across
+// a stroke, what it cleans is nearly as broad as the brush (its rim is soft), and no broader than the brush
+// turned corner-on.
+TEST_F(WoundCarePicture, InTheMiddleOfAWipeTheOintmentAndTheSwabHaveCleanedABandAsBroadAsTheirBrush) {
+    constexpr Vec2 kFrom{300, 490};  // across the middle of both wounds
+    constexpr Vec2 kOffTheLens{150, 575};
+    constexpr float kBrushSide = 80;
+    struct Wipe {
+        Task task;
+        float scale;
+        Vec2 across;  // where the wound differs from the skin beneath it all the way up and down
+    };
+    for (const auto& [task, scale, across] :
+         {Wipe{Task::Ointment, 0.6f, {470, 490}}, Wipe{Task::Swab, 2.3f, {320, 490}}}) {
+        SCOPED_TRACE(testing::PrintToString(task));
+        openWound(*this, task);
+        up(grabRubbingTool(*this, task));  // ends the demonstration
+        grabRubbingTool(*this, task);
+        move(fingerFor(task, kOffTheLens));
+        const Image before = screenshot();
+        move(fingerFor(task, kFrom));
+        move(fingerFor(task, kFrom + Vec2{240, 0}));
+        move(fingerFor(task, kOffTheLens));
+        const Image after = screenshot();
+        // How far the clean band reaches up and down from the stroke.
+        const auto reach = [&](float step) {
+            float y = 0;
+            const auto isCleaned = [&](Vec2 point) {
+                return !Matches(IsColor(pixelOf(before, point), 30))(pixelOf(after, point));
+            };
+            while (std::abs(y) < 300 && isCleaned(across + Vec2{0, y})) y += step;
+            return std::abs(y);
+        };
+        const float breadth = reach(1) + reach(-1);
+        EXPECT_GE(breadth, 0.95f * kBrushSide * scale);
+        EXPECT_LE(breadth, std::numbers::sqrt2_v<float> * kBrushSide * scale);
         up(kOffTheLens);
         closeOverlay(*this);
     }
