@@ -28,7 +28,7 @@ void RenderTexture::Painter::clear(Color color) {
 
 void RenderTexture::Painter::draw(const Node& node) {
     node.drawTree(renderer_, {});
-    account(node, {});
+    if (isAccounting_) account(node, {});
 }
 
 // In the order and by the rules of drawing a tree.

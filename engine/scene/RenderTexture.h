@@ -55,14 +55,18 @@ public:
     // Read-only, for telling what the copy shows: its pixels, and what was drawn into it since it was last
     // cleared or painted over whole, in drawing order, with copies drawn into it opened up. What erases is
     // left out: it shows only in the pixels.
+    // Kept only once asked for: the account costs a walk of each pass, and grows with every stroke of a brush
+    // until the copy is cleared.
     const Texture& texture() const { return *texture_; }
     const std::vector<Drawn>& drawn() const { return drawn_; }
+    static void keepAccounts(bool isKept) { isAccounting_ = isKept; }
 
 private:
     void draw(Renderer& renderer, const Transform& toTarget) const override;
 
     Ref<Texture> texture_;
     std::vector<Drawn> drawn_;
+    static inline bool isAccounting_ = false;
 };
 
 }  // namespace engine

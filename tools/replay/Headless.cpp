@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/NullDevice.h"
+#include "engine/scene/RenderTexture.h"
 
 namespace replay {
 
@@ -38,6 +39,7 @@ Headless::Headless(Options options)
     };
 
     seedRandom(options_.seed);
+    RenderTexture::keepAccounts(true);  // so that a record can tell what a copy shows
     engine_.emplace(Platform{resources_, *graphics_, audio_, *this,
                              options_.data.empty() ? temporaryData_.path() : options_.data});
     engine_->director.view.designSize = kDesignSize;
