@@ -15,6 +15,7 @@ constexpr Vec2 kPump{570, 438};
 constexpr std::string_view kNeedle = "phase1_Kanto.png";  // the gauge's
 constexpr std::string_view kChecklist = "CHECKLIST.png";
 constexpr std::string_view kSwollenCuff = "phase1_Band-roll1.png";
+constexpr double kPumpSpringsBack = 3 * Child::kFrame;  // before it can be pressed again
 constexpr std::string_view kTapSound = "Tap Button.mp3";
 
 constexpr auto kRequests =
@@ -98,7 +99,7 @@ std::string closeUpOf(Tool tool) {
     return kCloseUps[static_cast<int>(tool)];
 }
 
-std::string requestFor(Tool tool) {
+std::string_view requestFor(Tool tool) {
     return kRequests[static_cast<int>(tool)];
 }
 
@@ -126,22 +127,44 @@ void openCloseUp(Child& child, Tool tool) {
     bringToSpot(child, tool, pickUp(child, tool));
 }
 
-// Santa's request keeps him quiet for a while after he has made it, and nothing marks when he may speak
-// again. So the child times him: she lets the tool go and takes it up again until he has asked for it twice,
-// which tells her how long the first asking kept him quiet, and then holds it as long.
-Vec2 holdUntilSantaCanSpeak(Child& child, Tool tool) {
-    const std::string request = requestFor(tool);
-    const double since = child.time();
+namespace {
+
+// The same, which also tells when she last took it up without his asking.
+Vec2 askFor(Child& child, Tool tool, double& unanswered) {
+    const std::string_view request = requestFor(tool);
     const long before = child.timesHeard(request);
     Vec2 finger = pickUp(child, tool);
-    repeatUntil([&] { return child.timesHeard(request) >= before + 2; },
+    repeatUntil([&] { return child.timesHeard(request) > before; },
                 [&] {
+                    unanswered = child.time();
                     child.up(finger);
                     finger = pickUp(child, tool);
                 },
-                "hear Santa ask twice for a tool");
-    child.wait(child.lastHeard(request) - child.firstHeard(request, since));
+                ("hear Santa ask for " + iconOf(tool)).c_str(), 1000);
     return finger;
+}
+
+}  // namespace
+
+Vec2 askFor(Child& child, Tool tool) {
+    double unanswered = 0;
+    return askFor(child, tool, unanswered);
+}
+
+Asked askTwice(Child& child, Tool tool) {
+    child.up(askFor(child, tool));
+    const double first = child.lastHeard(requestFor(tool));
+    double unanswered = first;
+    const Vec2 finger = askFor(child, tool, unanswered);
+    const double second = child.lastHeard(requestFor(tool));
+    return {
+        .finger = finger, .at = second, .quietAtLeast = unanswered - first, .quietAtMost = second - first};
+}
+
+Vec2 holdUntilSantaCanSpeak(Child& child, Tool tool) {
+    const Asked asked = askTwice(child, tool);
+    child.wait(asked.at + asked.quietAtMost - child.time());
+    return asked.finger;
 }
 
 void pumpUntilSantaSays(Child& child, std::initializer_list<std::string_view> lines) {
@@ -190,34 +213,38 @@ void rubUntilSantaSays(Child& child, Tool tool, std::initializer_list<std::strin
     child.up(spot);
 }
 
-double readPressureUntilSantaSays(Child& child, std::initializer_list<std::string_view> lines) {
-    const long before = timesSaid(child, lines);
-    double reading = 0;
-    repeatUntil([&] { return timesSaid(child, lines) > before; },
-                [&] {
-                    openCloseUp(child, Tool::Pressure);
-                    // The cuff may still be swollen from a reading before, so the child watches for it to
-                    // move, and squeezes the pump again before the needle can fall back.
-                    bool hasMoved = false;
-                    repeatUntil([&] { return hasMoved; },
-                                [&] {
-                                    const bool wasSwollen = child.sees(kSwollenCuff);
-                                    child.tap(inWindow(kPump));
-                                    for (int frames = 0; frames < 8 && !hasMoved; ++frames) {
-                                        child.frame();
-                                        hasMoved = child.sees(kSwollenCuff) != wasSwollen;
-                                    }
-                                },
-                                "pump up the cuff");
-                    child.down(inWindow(kPump));  // and held until the reading
-                    child.waitUntil("a reading", [&] { return !child.textsInSight().empty(); });
-                    reading = child.time() - 3 * Child::kFrame;
-                    child.up(inWindow(kPump));
-                    child.waitUntil("the blood-pressure close-up to shut",
-                                    [&] { return !child.sees(closeUpOf(Tool::Pressure)); });
-                },
-                ("hear " + either(lines) + " at a reading").c_str(), 5);
-    return reading;
+int learnThePump(Child& child) {
+    openCloseUp(child, Tool::Pressure);
+    const engine::Rect rest = child.look(kNeedle).box;
+    const int pumps = pumpUntilCuffSwells(child);
+    child.waitUntil("the gauge's needle to fall back", [&] { return child.look(kNeedle).box == rest; });
+    tapCloseUpButton(child);
+    child.waitUntil("the blood-pressure close-up to shut",
+                    [&] { return !child.sees(closeUpOf(Tool::Pressure)); });
+    return pumps;
+}
+
+void pumpShortOfTheZone(Child& child, const Asked& asked, int pumpsToSwell) {
+    bringToSpot(child, Tool::Pressure, asked.finger);
+    for (int pump = 1; pump < pumpsToSwell; ++pump) pumpOnce(child);
+    child.down(inWindow(kPump));
+    // The press that follows the needle into the zone has to come while he is still quiet.
+    const double lastMoment = asked.at + asked.quietAtLeast - kPumpSpringsBack - 2 * Child::kFrame;
+    if (child.time() > lastMoment)
+        throw std::runtime_error("Santa could speak again before the cuff was nearly pumped up");
+    child.wait(lastMoment - child.time());
+}
+
+void readPressure(Child& child) {
+    child.up(inWindow(kPump));
+    child.wait(kPumpSpringsBack);
+    holdPumpUntilReading(child);
+}
+
+void holdPumpUntilReading(Child& child) {
+    child.down(inWindow(kPump));
+    child.waitUntil("a reading", [&] { return !child.textsInSight().empty(); });
+    child.up(inWindow(kPump));
 }
 
 void rubWithSwab(Child& child, Tool tool) {
@@ -259,6 +286,10 @@ int pumpUntilCuffSwells(Child& child) {
         child.wait(0.1);
     };
     return repeatUntil([&] { return hasSwollen; }, pumpAndWatch, "pump up the cuff");
+}
+
+void tapCloseUpButton(Child& child) {
+    child.tap(inWindow({630, 828}));
 }
 
 void treatMidway(Child& child, Tool tool) {

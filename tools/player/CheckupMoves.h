@@ -18,13 +18,29 @@ std::string inHand(Tool tool);
 std::string closeUpOf(Tool tool);  // one that only its close-up shows
 
 // Santa's request when a tool is taken up.
-std::string requestFor(Tool tool);
+std::string_view requestFor(Tool tool);
 
 // Puts a finger on the tool, again until the level takes it, and returns where the finger is.
 engine::Vec2 pickUp(Child& child, Tool tool);
 // Slides the tool in hand to its spot and lets go once its close-up has opened.
 void bringToSpot(Child& child, Tool tool, engine::Vec2 finger);
 void openCloseUp(Child& child, Tool tool);  // picks it up and brings it
+
+// Takes up the tool, letting it go and taking it up again until Santa asks for it; returns where the finger
+// is.
+engine::Vec2 askFor(Child& child, Tool tool);
+
+// Santa's request keeps him quiet for a while after he has made it, and nothing marks when he may speak
+// again. So the child times him: she asks twice, letting the tool go and taking it up again as soon as the
+// level lets her, and holds it, off its spot, from the second asking on. The first asking kept him quiet at
+// least until the last time she took it up unanswered, and at most until the second asking.
+struct Asked {
+    engine::Vec2 finger;
+    double at;  // the second asking
+    double quietAtLeast;
+    double quietAtMost;
+};
+Asked askTwice(Child& child, Tool tool);
 
 // Takes up the tool and holds it, off its spot, until Santa may speak again; returns where the finger is.
 engine::Vec2 holdUntilSantaCanSpeak(Child& child, Tool tool);
@@ -35,9 +51,18 @@ void pumpUntilSantaSays(Child& child, std::initializer_list<std::string_view> li
 void takeUpUntilSantaSays(Child& child, std::string_view picture,
                           std::initializer_list<std::string_view> lines);
 void rubUntilSantaSays(Child& child, Tool tool, std::initializer_list<std::string_view> lines);
-// Does the blood-pressure task again until Santa remarks on a reading, and returns when the pumping for
-// that reading began.
-double readPressureUntilSantaSays(Child& child, std::initializer_list<std::string_view> lines);
+// A reading comes a while after the gauge's needle is let into its zone, so the child brings it about when
+// Santa is free to remark on it: the blood-pressure close-up, which she has opened after asking twice, is
+// pumped up to just short of the zone, and the needle held there while Santa is still quiet from the asking.
+// Returns with the pump held down; letting the needle in is `readPressure`.
+// How often the pump is pressed to swell the cuff: she opens the close-up and pumps it up, lets the needle
+// fall back before a reading, and shuts the close-up by its button.
+int learnThePump(Child& child);
+void pumpShortOfTheZone(Child& child, const Asked& asked, int pumpsToSwell);
+// Lets the needle into its zone, holds it there until the reading shows, and lets go.
+void readPressure(Child& child);
+// With the cuff just swollen: holds the pump down until the reading shows, and lets go.
+void holdPumpUntilReading(Child& child);
 
 // The steps of the injection and the saline. Each waits for the thing that it needs.
 void rubWithSwab(Child& child, Tool tool);
@@ -46,6 +71,7 @@ void applyBandAid(Child& child, Tool tool);
 
 void pumpOnce(Child& child);
 int pumpUntilCuffSwells(Child& child);  // for the first time; returns the number of pumps
+void tapCloseUpButton(Child& child);
 
 void treat(Child& child, Tool tool);        // in the open close-up, up to the moment of the result
 void treatMidway(Child& child, Tool tool);  // the cuff swollen or the needle in; the thermometer as it is

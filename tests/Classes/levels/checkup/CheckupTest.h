@@ -32,7 +32,7 @@ protected:
     Vec2 placeOf(std::string_view name) { return look(name).box.centre(); }
     // Where his skeleton stands, which his idling does not move.
     static Vec2 whereSantaStands() { return patient().toWindow().apply({}); }
-    void tapCloseUpButton() { tap(inWindow({630, 828})); }
+    void tapCloseUpButton() { checkup::tapCloseUpButton(*this); }
 
     // Leaves `last` at the moment of its result.
     void finishWith(Tool last) {

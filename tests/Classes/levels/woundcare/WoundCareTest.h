@@ -10,16 +10,19 @@ inline void PrintTo(Task task, std::ostream* out) {
     *out << kNames.at(static_cast<std::size_t>(task) - 1);
 }
 
-// The level just opened, with the back key live.
+// Opens the level from launch, and leaves it with the back key live.
+inline void openWoundCare(Child& child) {
+    child.openLevel(Card::WoundCare);
+    child.wait(0.1);
+    // The menus have bursts and sounds of their own.
+    std::erase_if(child.events, [](auto& event) { return event.kind == replay::Event::Kind::Effect; });
+}
+
+// The level just opened.
 template <class Game>
 class WoundCareOn : public Game {
 protected:
-    WoundCareOn() {
-        this->openLevel(Card::WoundCare);
-        this->wait(0.1);
-        // The menus have bursts and sounds of their own.
-        std::erase_if(this->events, [](auto& event) { return event.kind == replay::Event::Kind::Effect; });
-    }
+    WoundCareOn() { openWoundCare(*this); }
 
     auto timesLogged(std::string_view start) const {
         return std::ranges::count_if(this->logLines(), [&](auto& line) { return line.starts_with(start); });
