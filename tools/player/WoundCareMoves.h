@@ -43,7 +43,8 @@ void chooseBandage(Child& child, Task task, int design);  // of Bandages or Swab
 // One zigzag over so much of the wound, from the top. True if that finished it.
 bool scribble(Child& child, Task task, float share = 1);
 
-// Does all that an open close-up asks for, and returns as the last step lands, before the layer closes.
+// Does all that an open close-up still asks for, be its thorn tugged or its wound rubbed partly, and
+// returns as the last step lands, before the layer closes.
 void treatOpenWound(Child& child, Task task, int design = 1);
 
 void waitForCloseUpToGo(Child& child);  // with its close button; the finale's checklist may follow
