@@ -13,6 +13,8 @@ find Classes desktop engine tests tools -name '*.cpp' -o -name '*.h' | xargs cla
 echo "==> Building the tests"
 cmake --preset dev --log-level=WARNING
 cmake --build --preset dev
+cmake --preset long --log-level=WARNING
+cmake --build --preset long
 
 if (($# == 0)); then
     echo "==> Linting"

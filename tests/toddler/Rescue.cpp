@@ -3,6 +3,7 @@
 #include "tools/player/CheckupMoves.h"
 #include "tools/player/EyeCareMoves.h"
 #include "tools/player/Levels.h"
+#include "tools/player/Sights.h"
 #include "tools/player/StudioMoves.h"
 #include "tools/player/WoundCareMoves.h"
 #include "tools/player/XrayMoves.h"
@@ -111,6 +112,8 @@ bool carryOn(Child& child) {
     const auto card = std::ranges::find(kAllCards, child.screensOpened().back(), screenOf);
     if (card == kAllCards.end() || isInStudio(child)) return false;
 
+    // A close-up or popup on its way in or out, or about to go, is left to get there.
+    sights::settled(child);
     checkNothingIsLeftHanging(child);
     shutChecklist(child);
     switch (*card) {

@@ -59,10 +59,11 @@ class LetLoose : public TestWithParam<Tour> {};
 TEST_P(LetLoose, LeavesTheGamePlayable) {
     const std::size_t share = setting("TODDLER_EVENTS", 0) / allTours().size();
     const std::uint32_t firstSeed = setting("TODDLER_SEED", 1);
+    const std::uint32_t seeds = setting("TODDLER_SEEDS", 1);
 
     Figures figures;
     std::uint32_t seed = firstSeed;
-    for (; figures.events <= share; ++seed) {
+    for (; seed - firstSeed < seeds || figures.events <= share; ++seed) {
         Toddler toddler(seed);
         try {
             for (const Start& start : GetParam().starts) playOneBurst(toddler, start, figures);

@@ -120,7 +120,7 @@ void bringToSpot(Child& child, Tool tool, Vec2 finger) {
     const Vec2 target = inWindow(kFingerAtTarget[static_cast<int>(tool)]);
     child.slide(finger, target);
     child.up(target);
-    waitUntilStill(child, closeUpOf(tool));
+    child.waitUntilStill(closeUpOf(tool));
 }
 
 void openCloseUp(Child& child, Tool tool) {
@@ -322,27 +322,13 @@ void doTask(Child& child, Tool tool) {
 void openChecklist(Child& child) {
     tapUntilAnswered(child, "Checklist_Thumb.png");
     child.waitToSee(kChecklist);
-    waitUntilStill(child, kChecklist);
+    child.waitUntilStill(kChecklist);
 }
 
 void shutChecklist(Child& child) {
     child.waitToSee(kChecklist);
     tapUntilAnswered(child, "Close-Button.png");
     child.waitUntil("the checklist to shut", [&] { return !child.sees(kChecklist); });
-}
-
-void waitUntilStill(Child& child, std::string_view picture) {
-    std::optional<engine::Rect> last;
-    child.waitUntil(std::string(picture) + " to stand still", [&] {
-        if (!child.sees(picture)) {
-            last.reset();
-            return false;
-        }
-        const engine::Rect now = child.look(picture).box;
-        const bool isStill = last == now;
-        last = now;
-        return isStill;
-    });
 }
 
 }  // namespace checkup

@@ -79,9 +79,6 @@ void doTask(Child& child, Tool tool);       // from the panel until the close-up
 void openChecklist(Child& child);           // by its thumb, until it has opened and stands still
 void shutChecklist(Child& child);           // waits for it, and taps its button until the level takes the tap
 
-// Waits until the picture has stopped growing or moving.
-void waitUntilStill(Child& child, std::string_view picture);
-
 }  // namespace checkup
 
 // Plays a freshly opened level to its finale, and leaves the next button ready to tap.

@@ -66,6 +66,22 @@ void Child::waitToSee(std::string_view name, double limit) {
         std::string(name) + " to come into sight", [&] { return sees(name); }, limit);
 }
 
+void Child::waitUntilStill(std::string_view name, double lookApart, double limit) {
+    std::optional<Rect> last;
+    double lastLook = time() - lookApart;
+    waitUntil(
+        std::string(name) + " to stand still",
+        [&] {
+            if (time() < lastLook + lookApart - kFrame / 2) return false;
+            lastLook = time();
+            const std::vector<Sight> sights = inSight(name);
+            const std::optional<Rect> now = sights.empty() ? std::nullopt : std::optional(sights.back().box);
+            const bool isStill = std::exchange(last, now) == now;
+            return isStill && now.has_value();
+        },
+        limit);
+}
+
 void Child::slide(Vec2 from, Vec2 to, int finger) {
     const int steps = 1 + static_cast<int>((to - from).length() / kPointsPerFrame);
     for (int step = 1; step <= steps; ++step)

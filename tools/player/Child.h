@@ -41,6 +41,9 @@ public:
     // Runs frames until the condition holds. If it never does, the failure says what was awaited.
     void waitUntil(std::string_view what, const std::function<bool()>& condition, double limit = 20);
     void waitToSee(std::string_view name, double limit = 20);
+    // Until the picture is in sight where it was at the look before, and as big. She looks every frame, or
+    // less often at one that waits a moment before it sets off.
+    void waitUntilStill(std::string_view name, double lookApart = kFrame, double limit = 20);
 
     using Player::tap;
     void tap(std::string_view name) { tap(centreOf(name)); }

@@ -103,8 +103,7 @@ void open(Child& child, Tool tool) {
     child.up(kFace);
     waitForInput(child);
     // The lens colours come without a pause: they are ready once they have stopped growing.
-    for (Rect box{}; box != child.look(picturesOf(tool).task).box; child.frame())
-        box = child.look(picturesOf(tool).task).box;
+    child.waitUntilStill(picturesOf(tool).task);
 }
 
 void squeezeDrop(Child& child) {
@@ -162,7 +161,7 @@ void openChecklist(Child& child) {
         if (!child.sees(kChecklist)) child.tap(thumb);
         return child.sees(kChecklist);
     });
-    for (Rect box{}; box != child.look(kChecklist).box; child.frame()) box = child.look(kChecklist).box;
+    child.waitUntilStill(kChecklist);
 }
 
 void waitForChecklistToShut(Child& child) {

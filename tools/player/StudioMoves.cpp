@@ -36,11 +36,7 @@ Vec2 nthInSight(Child& child, std::initializer_list<std::string_view> names, int
 void waitForRest(Child& child, std::string_view board, std::string_view popup) {
     if (!child.sees(board))
         throw std::runtime_error(std::string(popup) + " is not in sight, so it cannot come to rest");
-    std::optional<Rect> last;
-    waitFor(child, std::string(popup) + " to come to rest", [&] {
-        const Rect box = child.look(board).box;
-        return std::exchange(last, box) == box;
-    });
+    child.waitUntilStill(board, replay::Headless::kFrame, kPatience);
 }
 
 // Until no more than one cell of the open grid moves from one frame to the next: the chosen one, which

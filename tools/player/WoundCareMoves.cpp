@@ -28,6 +28,8 @@ constexpr auto kPictures = pellinwick::numbered<Pictures>({
 constexpr Vec2 kToolAboveFinger{0, 56};
 constexpr std::string_view kClick = "Tap Button.mp3";
 constexpr std::string_view kCloseButton = "Close-Button.png";
+constexpr std::string_view kTapButton = "P2_TapButton.png";
+constexpr int kMostTugs = 50;  // far more than any thorn takes
 constexpr float kScribbleGap = 40;
 constexpr int kMostScribbles = 5;
 
@@ -123,8 +125,12 @@ void openWound(Child& child, Task task) {
     child.waitToSee(kCloseButton);
 }
 
+bool isThornIn(Child& child) {
+    return child.sees(kThornMark);
+}
+
 void tugThorn(Child& child, int taps) {
-    for (int tap = 0; tap < taps; ++tap) press(child, "P2_TapButton.png");
+    for (int tap = 0; tap < taps && isThornIn(child); ++tap) press(child, kTapButton);
 }
 
 Vec2 grabRubbingTool(Child& child, Task task, int finger) {
@@ -167,7 +173,8 @@ void chooseBandage(Child& child, Task task, int design) {
 
 void treatOpenWound(Child& child, Task task, int design) {
     if (task == Task::Thorns) {
-        tugThorn(child, 20);
+        tugThorn(child, kMostTugs);
+        if (isThornIn(child)) throw std::runtime_error("the thorn does not come out");
     } else if (task != Task::Bandages) {
         rubUntilDone(child, task);
     }

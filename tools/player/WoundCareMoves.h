@@ -30,8 +30,12 @@ engine::Vec2 pickUp(Child& child, Task task);
 void bringTool(Child& child, Task task);
 void openWound(Child& child, Task task);
 
+// The red mark under the thorn goes with it, as the tweezers pull it away, and with its close-up.
+inline constexpr std::string_view kThornMark = "P2_ Red-injury-Mark-below-the-spike.png";
+bool isThornIn(Child& child);
+
 // Inside a close-up. These return once the game has answered.
-void tugThorn(Child& child, int taps);                                  // each tap once the button takes it
+void tugThorn(Child& child, int taps);  // each tap once the button takes it; none once the thorn is out
 engine::Vec2 grabRubbingTool(Child& child, Task task, int finger = 0);  // returns where the finger is
 engine::Vec2 fingerFor(Task task, engine::Vec2 tip);      // that puts the tool's working end on `tip`
 void chooseBandage(Child& child, Task task, int design);  // of Bandages or Swab
@@ -39,7 +43,8 @@ void chooseBandage(Child& child, Task task, int design);  // of Bandages or Swab
 // One zigzag over so much of the wound, from the top. True if that finished it.
 bool scribble(Child& child, Task task, float share = 1);
 
-// Does all that an open close-up asks for, and returns as the last step lands, before the layer closes.
+// Does all that an open close-up still asks for, be its thorn tugged or its wound rubbed partly, and
+// returns as the last step lands, before the layer closes.
 void treatOpenWound(Child& child, Task task, int design = 1);
 
 void waitForCloseUpToGo(Child& child);  // with its close button; the finale's checklist may follow

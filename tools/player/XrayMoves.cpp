@@ -6,6 +6,7 @@ namespace {
 
 constexpr Vec2 kFingerToWindow{172, 0};
 constexpr float kPointsPerFrame = 20;
+constexpr double kLooksApart = 0.6;  // longer than the machine and the panel wait before they set off
 
 // Hidden or not.
 std::optional<Vec2> placeOf(Child& child, const std::string& image) {
@@ -17,11 +18,6 @@ std::optional<Vec2> placeOf(Child& child, const std::string& image) {
 
 bool isLegBroken(Child& child) {
     return brokenBone(child) % 2 == 1;
-}
-
-void waitUntilStill(Child& child, const std::string& image) {
-    for (std::optional<Vec2> last; last != placeOf(child, image); child.wait(0.6))
-        last = placeOf(child, image);
 }
 
 // Moves finger 0 towards a point until the game reacts with the given sound or log line, then lifts it.
@@ -60,7 +56,7 @@ std::string bandageOf(Child& child, int design) {
 }
 
 Vec2 grabMachine(Child& child) {
-    waitUntilStill(child, "XrayGlass.png");
+    child.waitUntilStill("XrayGlass.png", kLooksApart);
     const Vec2 finger = child.centreOf("XrayGlass.png");
     child.down(finger);
     return finger;
@@ -78,7 +74,7 @@ void findBrokenBone(Child& child) {
 
 void waitForBandages(Child& child) {
     child.waitToSee("Xray_Panel.png");
-    waitUntilStill(child, "Xray_Panel.png");
+    child.waitUntilStill("Xray_Panel.png", kLooksApart);
 }
 
 Vec2 pickBandage(Child& child, int design, int finger) {

@@ -126,7 +126,7 @@ TEST_P(CheckupClosedBy, ThePressureCloseUpReopensWithoutAPickUp) {
         drag(inWindow({400, 358}), inWindow({226, 358}));
         return sees(closeUpOf(Tool::Pressure));
     });
-    waitUntilStill(*this, closeUpOf(Tool::Pressure));
+    waitUntilStill(closeUpOf(Tool::Pressure));
     EXPECT_EQ(topmostAt(centreOf("phase1_Kanto.png")), "phase1_Kanto.png");
 }
 
