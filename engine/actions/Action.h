@@ -17,6 +17,10 @@ public:
 
     bool isRunning() const { return isRunning_; }
     virtual bool isEndless() const { return false; }  // it or a part of it repeats forever
+    // How long one run of it lasts, infinite when it never ends; and the longest round of what it repeats
+    // forever, 0 when nothing is.
+    virtual double length() const { return 0; }
+    virtual double round() const { return 0; }
 
     void start(Node& target);
 
@@ -51,6 +55,7 @@ public:
     explicit IntervalAction(float duration) : duration_(duration > 0 ? duration : 0) {}
 
     float duration() const { return duration_; }
+    double length() const final { return duration_; }
     void setEasing(Easing easing) { easing_ = std::move(easing); }
 
 protected:

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/actions/Actions.h"
@@ -6,11 +8,23 @@
 namespace engine {
 namespace {
 
+double longest(const std::vector<ActionPtr>& actions, double (Action::*measure)() const) {
+    double most = 0;
+    for (const auto& action : actions) most = std::max(most, (*action.*measure)());
+    return most;
+}
+
 class Sequence final : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
 
     bool isEndless() const override { return std::ranges::any_of(steps_, &Action::isEndless); }
+    double length() const override {
+        double sum = 0;
+        for (const auto& step : steps_) sum += step->length();
+        return sum;
+    }
+    double round() const override { return longest(steps_, &Action::round); }
 
 private:
     void onStart() override { current_ = 0; }
@@ -38,6 +52,8 @@ public:
     explicit Spawn(std::vector<ActionPtr> parts) : parts_(std::move(parts)) {}
 
     bool isEndless() const override { return std::ranges::any_of(parts_, &Action::isEndless); }
+    double length() const override { return longest(parts_, &Action::length); }
+    double round() const override { return longest(parts_, &Action::round); }
 
 private:
     void onStart() override {
@@ -68,6 +84,13 @@ public:
     // The largest count of 32 bits stands for without end too, as it does where the game asks for -1 passes.
     bool isEndless() const override {
         return times_ >= std::numeric_limits<std::uint32_t>::max() || action_->isEndless();
+    }
+    double length() const override {
+        return isEndless() ? std::numeric_limits<double>::infinity() : action_->length() * double(times_);
+    }
+    double round() const override {
+        const double once = action_->length();
+        return isEndless() && std::isfinite(once) ? std::max(once, action_->round()) : action_->round();
     }
 
 private:

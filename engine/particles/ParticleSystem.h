@@ -18,6 +18,7 @@ public:
     explicit ParticleSystem(std::string_view file);
 
     const std::string& file() const { return file_; }
+    const ParticleEffect& effect() const { return *effect_; }
 
     // Particles already in the air live on through both.
     void stop();

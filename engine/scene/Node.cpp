@@ -111,6 +111,14 @@ bool Node::runsEndlessly() const {
         actions_, [](const ActionPtr& action) { return action->isRunning() && action->isEndless(); });
 }
 
+double Node::endlessRound() const {
+    double longest = 0;
+    for (const ActionPtr& action : actions_) {
+        if (action->isRunning()) longest = std::max(longest, action->round());
+    }
+    return longest;
+}
+
 // Both walk a copy of the children, which the hooks may add to or remove.
 void Node::enterStage() {
     if (std::exchange(isOnStage_, true)) return;

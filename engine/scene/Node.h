@@ -81,7 +81,8 @@ public:
     void stopAllActions();
     int runningActions() const;
     bool isIdle() const { return runningActions() == 0; }
-    bool runsEndlessly() const;  // one of its running actions repeats forever
+    bool runsEndlessly() const;   // one of its running actions repeats forever
+    double endlessRound() const;  // the longest round that its running actions repeat forever; 0 if none
 
     template <std::derived_from<Node> T>
     void scheduleOnce(void (T::*method)(), float delay) {

@@ -43,7 +43,7 @@ protected:
             std::ranges::find(*sightsRecorded_, moment, &sights::Moments::value_type::first);
         if (recorded == sightsRecorded_->end()) {
             ADD_FAILURE() << sightRecordFile() << " has no record of " << moment << kHowToWriteSights;
-        } else if (recorded->second != now) {
+        } else if (!sights::agree(recorded->second, now)) {
             ADD_FAILURE() << "what is in sight at " << moment << " has changed:\n"
                           << sights::changes(recorded->second, now) << kHowToWriteSights;
         }

@@ -116,15 +116,19 @@ Vec2 pickUp(Child& child, Tool tool) {
     return icon;
 }
 
-void bringToSpot(Child& child, Tool tool, Vec2 finger) {
+void bringToSpot(Child& child, Tool tool, Vec2 finger, const Child::Halfway& halfway) {
     const Vec2 target = inWindow(kFingerAtTarget[static_cast<int>(tool)]);
-    child.slide(finger, target);
+    child.slide(finger, target, halfway);
     child.up(target);
     child.waitUntilStill(closeUpOf(tool));
 }
 
+void openCloseUp(Child& child, Tool tool, const Child::Halfway& halfway) {
+    bringToSpot(child, tool, pickUp(child, tool), halfway);
+}
+
 void openCloseUp(Child& child, Tool tool) {
-    bringToSpot(child, tool, pickUp(child, tool));
+    openCloseUp(child, tool, {});
 }
 
 namespace {
@@ -262,14 +266,14 @@ void rubWithSwab(Child& child, Tool tool) {
     child.up(spot);
 }
 
-void insertNeedle(Child& child, Tool tool) {
-    child.drag(child.centreOf(picturesOf(tool).needle), inWindow(kFingerAtVein));
+void insertNeedle(Child& child, Tool tool, const Child::Halfway& halfway) {
+    child.drag(child.centreOf(picturesOf(tool).needle), inWindow(kFingerAtVein), halfway);
 }
 
-void applyBandAid(Child& child, Tool tool) {
+void applyBandAid(Child& child, Tool tool, const Child::Halfway& halfway) {
     const NeedlePictures pictures = picturesOf(tool);
     child.waitToSee(pictures.bandAid);
-    child.drag(child.centreOf(pictures.bandAid), child.centreOf(pictures.outline) - Vec2{0, 64});
+    child.drag(child.centreOf(pictures.bandAid), child.centreOf(pictures.outline) - Vec2{0, 64}, halfway);
     child.look(pictures.applied);
 }
 

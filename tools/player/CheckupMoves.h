@@ -23,8 +23,10 @@ std::string_view requestFor(Tool tool);
 // Puts a finger on the tool, again until the level takes it, and returns where the finger is.
 engine::Vec2 pickUp(Child& child, Tool tool);
 // Slides the tool in hand to its spot and lets go once its close-up has opened.
-void bringToSpot(Child& child, Tool tool, engine::Vec2 finger);
-void openCloseUp(Child& child, Tool tool);  // picks it up and brings it
+// Each may rest halfway on its way (Child::slide).
+void bringToSpot(Child& child, Tool tool, engine::Vec2 finger, const Child::Halfway& halfway = {});
+void openCloseUp(Child& child, Tool tool, const Child::Halfway& halfway);  // picks it up and brings it
+void openCloseUp(Child& child, Tool tool);
 
 // Takes up the tool, letting it go and taking it up again until Santa asks for it; returns where the finger
 // is.
@@ -64,10 +66,11 @@ void readPressure(Child& child);
 // With the cuff just swollen: holds the pump down until the reading shows, and lets go.
 void holdPumpUntilReading(Child& child);
 
-// The steps of the injection and the saline. Each waits for the thing that it needs.
+// The steps of the injection and the saline. Each waits for the thing that it needs; a drag may rest
+// halfway.
 void rubWithSwab(Child& child, Tool tool);
-void insertNeedle(Child& child, Tool tool);
-void applyBandAid(Child& child, Tool tool);
+void insertNeedle(Child& child, Tool tool, const Child::Halfway& halfway = {});
+void applyBandAid(Child& child, Tool tool, const Child::Halfway& halfway = {});
 
 void pumpOnce(Child& child);
 int pumpUntilCuffSwells(Child& child);  // for the first time; returns the number of pumps

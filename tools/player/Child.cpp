@@ -1,5 +1,6 @@
 #include "tools/player/Child.h"
 
+#include <cmath>
 #include <ostream>
 
 using namespace engine;
@@ -92,6 +93,26 @@ void Child::drag(Vec2 from, Vec2 to, int finger) {
     down(from, finger);
     slide(from, to, finger);
     up(to, finger);
+}
+
+Vec2 Child::halfwayBetween(Vec2 from, Vec2 to) {
+    constexpr float kGrid = 10;
+    const Vec2 middle = lerp(from, to, 0.5f);
+    return {std::round(middle.x / kGrid) * kGrid, std::round(middle.y / kGrid) * kGrid};
+}
+
+void Child::slide(Vec2 from, Vec2 to, const Halfway& halfway) {
+    if (!halfway) return slide(from, to);
+    const Vec2 middle = halfwayBetween(from, to);
+    slide(from, middle);
+    halfway();
+    slide(middle, to);
+}
+
+void Child::drag(Vec2 from, Vec2 to, const Halfway& halfway) {
+    down(from);
+    slide(from, to, halfway);
+    up(to);
 }
 
 std::vector<std::string> Child::screensOpened() const {

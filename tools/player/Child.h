@@ -51,6 +51,12 @@ public:
     // Moves a finger that is down, about 20 points a frame.
     void slide(engine::Vec2 from, engine::Vec2 to, int finger = 0);
     void drag(engine::Vec2 from, engine::Vec2 to, int finger = 0);  // down, slide, up
+    // The same, but that the finger rests halfway, still, while `halfway` runs; if there is one.
+    using Halfway = std::function<void()>;
+    // On a grid of 10 points, so that a target that breathes a little leaves it where it was.
+    static engine::Vec2 halfwayBetween(engine::Vec2 from, engine::Vec2 to);
+    void slide(engine::Vec2 from, engine::Vec2 to, const Halfway& halfway);
+    void drag(engine::Vec2 from, engine::Vec2 to, const Halfway& halfway);
 
     // Since launch, or since `events` was last cleared.
     std::vector<std::string> soundsPlayed() const { return subjectsOf(events, replay::Event::Kind::Effect); }

@@ -99,7 +99,11 @@ Vec2 aimAtGerm(Child& child, int number, Vec2 workingEnd) {
 }
 
 void open(Child& child, Tool tool) {
-    child.slide(pickUp(child, tool), kFace);
+    open(child, tool, {});
+}
+
+void open(Child& child, Tool tool, const Child::Halfway& halfway) {
+    child.slide(pickUp(child, tool), kFace, halfway);
     child.up(kFace);
     waitForInput(child);
     // The lens colours come without a pause: they are ready once they have stopped growing.

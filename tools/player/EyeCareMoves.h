@@ -35,7 +35,9 @@ engine::Vec2 pickUp(Child& child, Tool tool);
 engine::Vec2 grab(Child& child, std::string_view instrument);  // the glass, the gun or a test lens
 engine::Vec2 aimAtGerm(Child& child, int number, engine::Vec2 workingEnd);
 
-void open(Child& child, Tool tool);  // returns when the task is ready to be played
+// Returns when the task is ready to be played; the tool may rest halfway on its way (Child::slide).
+void open(Child& child, Tool tool, const Child::Halfway& halfway);
+void open(Child& child, Tool tool);
 void squeezeDrop(Child& child);
 void chooseColour(Child& child, int colour);
 bool tryLens(Child& child, int lens);  // true if the chart turns sharp

@@ -4,11 +4,13 @@
 #include <fstream>
 #include <map>
 #include <queue>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <unordered_set>
 
 #include "Classes/toolkit/SkeletonSprite.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -44,7 +46,8 @@ struct Id {
 // One picture, text or skeleton at one frame, or a copy, which is not listed but covers what lies behind it.
 struct Glimpse {
     Id id;
-    std::size_t order;  // within its look
+    const Node* source;  // whose picture it is; none for one drawn into a copy that has gone since
+    std::size_t order;   // within its look
     std::string name;
     Transform toWindow;
     Rect bounds;  // in its own space
@@ -80,6 +83,7 @@ bool movesForever(const Node& node) {
 std::optional<Glimpse> look(const Node* node, std::string_view image, bool isFlippedX, Rect bounds,
                             Color tint) {
     Glimpse seen{.id = {node},
+                 .source = node,
                  .order = 0,
                  .name = {},
                  .toWindow = {},
@@ -156,6 +160,10 @@ void lookInto(const RenderTexture& copy, const std::unordered_set<const Node*>& 
     }
 }
 
+long rounded(float value) {
+    return std::lround(value);
+}
+
 std::vector<Glimpse> glimpse() {
     std::vector<Glimpse> glimpses;
     Node& scene = *director().runningScene();
@@ -166,6 +174,7 @@ std::vector<Glimpse> glimpse() {
         if (const auto* copy = dynamic_cast<const RenderTexture*>(&node)) {
             // First, so that it covers what lies behind it and not what it shows.
             glimpses.push_back({.id = {&node},
+                                .source = &node,
                                 .order = glimpses.size(),
                                 .name = {},
                                 .toWindow = toWindow,
@@ -197,6 +206,30 @@ std::vector<Glimpse> glimpse() {
     return glimpses;
 }
 
+// A line for each particle system with particles in the air: its file, where its emitters stand, over how
+// much they spread, and its scale.
+std::vector<std::string> bursts() {
+    std::vector<std::string> lines;
+    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+        const auto* system = dynamic_cast<const ParticleSystem*>(&node);
+        if (!system || !system->isShown() || system->particleCount() == 0) return;
+        std::optional<Rect> reach;
+        for (const EmitterStyle& style : system->effect().emitters) {
+            const Rect own{style.x.least, style.y.least, style.x.most, style.y.most};
+            reach = reach ? reach->including({own.left, own.bottom}).including({own.right, own.top}) : own;
+        }
+        const Rect spread = reach.value_or(Rect{});
+        const Transform place = system->toWindow();
+        const Vec2 from = place.apply(spread.centre());
+        const Vec2 scale{place.xAxis.length(), place.yAxis.length()};
+        lines.push_back(system->file() + std::string(kApart) +
+                        formatted("flying from %ld,%ld spread %ldx%ld scaled %.2f", rounded(from.x),
+                                  rounded(from.y), rounded(spread.width() * scale.x),
+                                  rounded(spread.height() * scale.y), scale.x));
+    });
+    return lines;
+}
+
 bool isSame(const Glimpse& a, const Glimpse& b) {
     const auto near = [](Vec2 p, Vec2 q) { return (p - q).length() < 0.01f; };
     return a.isCopy == b.isCopy && a.name == b.name && a.isInSight == b.isInSight && a.tint == b.tint &&
@@ -208,6 +241,8 @@ bool isSame(const Glimpse& a, const Glimpse& b) {
 // A later, still and opaque picture, square to the window, that is solid over all the ink of `under` that
 // lies inside the window.
 bool covers(const Glimpse& over, const Glimpse& under) {
+    // What is drawn into a copy covers only what is drawn into it before, and the copy only what lies behind.
+    if (over.copy && !over.isCopy && over.copy != under.copy) return false;
     const Transform& place = over.toWindow;
     if (!over.pixels || over.filled >= 0 || over.tint.a != 255 || place.xAxis.y != 0 || place.yAxis.x != 0 ||
         under.inked.isEmpty())
@@ -227,35 +262,53 @@ bool covers(const Glimpse& over, const Glimpse& under) {
     return over.pixels->isSolidIn(area);
 }
 
-long rounded(float value) {
-    return std::lround(value);
-}
+// Where a picture's middle stands, how big it is on the screen (a skeleton: where its root stands, and its
+// scale), and how far it is turned, in degrees.
+struct Measure {
+    Vec2 middle;
+    Vec2 size;
+    float turn;
+    bool isMirrored;
+};
 
-std::string lineOf(const Glimpse& seen) {
+Measure measure(const Glimpse& seen) {
     const Transform& place = seen.toWindow;
     const bool isFlipped = place.determinant() < 0;
     // A mirror is read off the x axis, and the turn off what is left.
     const Vec2 across = isFlipped ? -place.xAxis : place.xAxis;
-    long turn = rounded(std::atan2(-across.y, across.x) * 180 / std::numbers::pi_v<float>);
-    if (turn == -180) turn = 180;
+    const float turn = std::atan2(-across.y, across.x) * 180 / std::numbers::pi_v<float>;
     const Vec2 scale{place.xAxis.length(), place.yAxis.length()};
+    if (seen.isSkeleton) return {place.apply({}), scale, turn, isFlipped != seen.isMirrored};
+    return {place.apply(seen.bounds.centre()),
+            {seen.bounds.width() * scale.x, seen.bounds.height() * scale.y},
+            turn,
+            isFlipped != seen.isMirrored};
+}
+
+// Opacity and tint, where they are not plain.
+std::string lookOf(Color tint) {
+    std::string said;
+    if (tint.a != 255) said += " opacity " + std::to_string(int{tint.a});
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255)
+        said += formatted(" tint %d,%d,%d", int{tint.r}, int{tint.g}, int{tint.b});
+    return said;
+}
+
+std::string lineOf(const Glimpse& seen) {
+    const Measure measured = measure(seen);
+    long turn = rounded(measured.turn);
+    if (turn == -180) turn = 180;
 
     std::ostringstream line;
-    line << seen.name << kApart;
+    line << seen.name << kApart << "at " << rounded(measured.middle.x) << "," << rounded(measured.middle.y);
     if (!seen.isSkeleton) {
-        const Vec2 middle = place.apply(seen.bounds.centre());
-        line << "at " << rounded(middle.x) << "," << rounded(middle.y) << " size "
-             << rounded(seen.bounds.width() * scale.x) << "x" << rounded(seen.bounds.height() * scale.y);
+        line << " size " << rounded(measured.size.x) << "x" << rounded(measured.size.y);
     } else {
-        const Vec2 root = place.apply({});
-        line << "at " << rounded(root.x) << "," << rounded(root.y)
-             << engine::formatted(" scaled %.2f,%.2f", scale.x, scale.y);
+        line << engine::formatted(" scaled %.2f,%.2f", measured.size.x, measured.size.y);
     }
     if (turn != 0) line << " turned " << turn;
-    if (isFlipped != seen.isMirrored) line << " mirrored";
-    if (seen.tint.a != 255) line << " opacity " << int{seen.tint.a};
-    if (seen.tint.r != 255 || seen.tint.g != 255 || seen.tint.b != 255)
-        line << " tint " << int{seen.tint.r} << "," << int{seen.tint.g} << "," << int{seen.tint.b};
+    if (measured.isMirrored) line << " mirrored";
+    line << lookOf(seen.tint);
     if (seen.filled >= 0) line << " filled " << rounded(seen.filled) << "%";
     if (seen.copy) line << kInACopy;
     return line.str();
@@ -313,10 +366,12 @@ Entry movingEntry(const Glimpse& seen) {
             std::nullopt};
 }
 
-// A watch, and the names of what moved in it that does not move forever: what is still on its way.
+// A watch, the names of what moved in it that does not move forever (what is still on its way), and the
+// bursts that flew in it.
 struct Watched {
     std::vector<std::string> lines;
     std::set<std::string> onItsWay;
+    std::set<std::string> bursts;
 };
 
 Entry stillEntry(const Glimpse& seen, const Options& options) {
@@ -332,6 +387,7 @@ public:
         for (int frame = 0; const int at : kLookAtFrames) {
             for (; frame < at; ++frame) game.frame();
             looks_.push_back(glimpse());
+            for (std::string& burst : sights::bursts()) bursts_.insert(std::move(burst));
         }
         for (std::size_t look = 0; look < looks_.size(); ++look) {
             for (const Glimpse& seen : looks_[look]) byId_[seen.id].push_back({look, seen.order});
@@ -340,6 +396,7 @@ public:
 
     const std::vector<std::vector<Glimpse>>& all() const { return looks_; }
     const std::vector<Glimpse>& first() const { return looks_.front(); }
+    const std::set<std::string>& bursts() const { return bursts_; }
 
     bool isMoving(const Glimpse& first) const {
         const auto& seen = byId_.at(first.id);
@@ -366,17 +423,14 @@ private:
 
     const Glimpse& glimpseAt(const Place& place) const { return looks_[place.look][place.order]; }
 
-    // What is drawn into a copy covers only what is drawn into it before, and the copy only what lies behind.
     bool isCoveredIn(const std::vector<Glimpse>& look, const Glimpse& under) const {
-        return std::any_of(look.begin() + static_cast<std::ptrdiff_t>(under.order) + 1, look.end(),
-                           [&](const Glimpse& over) {
-                               return over.isInSight &&
-                                      (!over.copy || over.isCopy || over.copy == under.copy) &&
-                                      !isMoving(over) && covers(over, under);
-                           });
+        return std::any_of(
+            look.begin() + static_cast<std::ptrdiff_t>(under.order) + 1, look.end(),
+            [&](const Glimpse& over) { return over.isInSight && !isMoving(over) && covers(over, under); });
     }
 
     std::vector<std::vector<Glimpse>> looks_;
+    std::set<std::string> bursts_;  // that flew in any look
     // A node keeps its address while it lives, and a watch is too short for another to take it.
     std::map<Id, std::vector<Place>> byId_;
 };
@@ -407,31 +461,226 @@ Watched watched(replay::Headless& game, const Options& options) {
                 addMoving(seen);
         }
     }
+    for (const std::string& burst : looks.bursts()) entries.push_back({burst, std::nullopt});
     watch.lines = ordered(entries);
+    watch.bursts = looks.bursts();
     return watch;
 }
 
+// The longest that any of these moves before it repeats: by its own endless actions, those of what carries
+// it, and the animation of a skeleton it rides.
+double roundOf(const Node& node) {
+    double round = 0;
+    for (const Node* at = &node; at; at = at->parent()) {
+        round = std::max(round, at->endlessRound());
+        if (const auto* skeleton = dynamic_cast<const Skeleton*>(at))
+            round = std::max<double>(round, skeleton->durationOf(skeleton->topAnimation()));
+    }
+    return round;
+}
+
+// Of one picture or skeleton that moves: the least and most of each measure over a whole round, and whether
+// it was out of sight for a while.
+struct Span {
+    std::string name;
+    bool isSkeleton = false;
+    bool isInACopy = false;
+    Measure least{};
+    Measure most{};
+    float firstTurn = 0;
+    Color tint;
+    bool tintChanges = false;
+    int opacityLeast = 255;
+    int opacityMost = 0;
+    int seen = 0;
+    int unseen = 0;
+
+    void add(const Glimpse& glimpse, bool isInSight) {
+        if (!isInSight) {
+            ++unseen;
+            return;
+        }
+        Measure now = measure(glimpse);
+        if (seen++ == 0) {
+            name = glimpse.name;
+            isSkeleton = glimpse.isSkeleton;
+            isInACopy = glimpse.copy != nullptr;
+            least = most = now;
+            firstTurn = now.turn;
+            tint = glimpse.tint;
+        }
+        // A turn is taken the short way from the first, so that one that swings across 180 degrees stays
+        // whole.
+        now.turn = firstTurn + std::remainder(now.turn - firstTurn, 360.0f);
+        least = {{std::min(least.middle.x, now.middle.x), std::min(least.middle.y, now.middle.y)},
+                 {std::min(least.size.x, now.size.x), std::min(least.size.y, now.size.y)},
+                 std::min(least.turn, now.turn),
+                 least.isMirrored};
+        most = {{std::max(most.middle.x, now.middle.x), std::max(most.middle.y, now.middle.y)},
+                {std::max(most.size.x, now.size.x), std::max(most.size.y, now.size.y)},
+                std::max(most.turn, now.turn),
+                most.isMirrored || now.isMirrored};
+        least.isMirrored = least.isMirrored && now.isMirrored;
+        tintChanges = tintChanges || Color{glimpse.tint.r, glimpse.tint.g, glimpse.tint.b, tint.a} != tint;
+        opacityLeast = std::min<int>(opacityLeast, glimpse.tint.a);
+        opacityMost = std::max<int>(opacityMost, glimpse.tint.a);
+    }
+
+    std::string line() const {
+        const auto range = [](float from, float to) {
+            return std::to_string(rounded(from)) + ".." + std::to_string(rounded(to));
+        };
+        // The turns are told as near to none as they can be.
+        const float wraps = 360 * std::round((least.turn + most.turn) / 720);
+        std::string said = name + std::string(kApart) + "moving at " + range(least.middle.x, most.middle.x) +
+                           "," + range(least.middle.y, most.middle.y);
+        if (isSkeleton) {
+            said += formatted(" scaled %.2f..%.2f,%.2f..%.2f", least.size.x, most.size.x, least.size.y,
+                              most.size.y);
+        } else {
+            said += " size " + range(least.size.x, most.size.x) + "x" + range(least.size.y, most.size.y);
+        }
+        said += " turned " + range(least.turn - wraps, most.turn - wraps);
+        said += " opacity " + std::to_string(opacityLeast) + ".." + std::to_string(opacityMost);
+        if (most.isMirrored) said += least.isMirrored ? " mirrored" : " mirrored at times";
+        said += lookOf({tint.r, tint.g, tint.b, 255});
+        if (tintChanges) said += " tinted at times";
+        if (unseen > 0) said += " out of sight at times";
+        if (isInACopy) said += kInACopy;
+        return said;
+    }
+};
+
+constexpr double kSpanSlack = 2.5;       // points, degrees or levels of opacity
+constexpr double kSpanSlackPart = 0.03;  // of the range
+constexpr double kLongestRound = 16;     // of what is watched for its span
+constexpr double kShortestRound = 0.5;
+
+// Watches what moves by itself, and listed by name as `moving`, for the longest round of its motion, and
+// lists it by the span it covers instead.
+std::vector<std::string> spanned(replay::Headless& game, std::vector<std::string> lines) {
+    // By name, and whether it is seen in a copy.
+    std::set<std::pair<std::string, bool>, std::less<>> moving;
+    const std::string still = std::string(kApart) + "moving";
+    std::erase_if(lines, [&](const std::string& line) {
+        const std::string_view name = nameOf(line);
+        const std::string_view rest = std::string_view(line).substr(name.size());
+        const bool isInACopy = rest == still + std::string(kInACopy);
+        if (name == "text" || (rest != still && !isInACopy)) return false;
+        moving.emplace(name, isInACopy);
+        return true;
+    });
+    if (moving.empty()) return lines;
+    const auto isWatched = [&](const Glimpse& seen) {
+        return !seen.isCopy && moving.contains(std::pair(seen.name, seen.copy != nullptr));
+    };
+
+    double round = kShortestRound;
+    for (const Glimpse& seen : glimpse()) {
+        if (isWatched(seen) && seen.source) round = std::max(round, roundOf(*seen.source));
+    }
+    std::map<Id, Span> spans;
+    for (int frame = 0; frame <= std::ceil(std::min(round, kLongestRound) / replay::Headless::kFrame);
+         ++frame) {
+        if (frame > 0) game.frame();
+        const std::vector<Glimpse> look = glimpse();
+        for (auto seen = look.begin(); seen != look.end(); ++seen) {
+            if (!isWatched(*seen)) continue;
+            // Under a picture that stands still, and drawn after it, nobody sees it.
+            const bool isCovered = std::any_of(seen + 1, look.end(), [&](const Glimpse& over) {
+                return over.isInSight && !over.movesForever && covers(over, *seen);
+            });
+            spans[seen->id].add(*seen, seen->isInSight && !isCovered);
+        }
+    }
+    std::vector<std::string> spanLines;
+    for (const auto& [id, span] : spans) {
+        if (span.seen > 0) spanLines.push_back(span.line());
+    }
+    std::ranges::sort(spanLines);
+    lines.insert(lines.end(), spanLines.begin(), spanLines.end());
+    return lines;
+}
+
+// Each range a..b that one line of what moves tells is near the other's, within a frame's motion at either
+// end; all else is the same.
+bool isNear(const std::string& was, const std::string& now) {
+    if (was == now) return true;
+    static const std::regex kRange(R"((-?[0-9.]+)\.\.(-?[0-9.]+))");
+    if (was.find("  moving at ") == std::string::npos) return false;
+    const auto rangesOf = [](const std::string& line, std::string& rest) {
+        std::vector<std::pair<double, double>> ranges;
+        rest = std::regex_replace(line, kRange, "..");
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), kRange);
+             match != std::sregex_iterator(); ++match)
+            ranges.emplace_back(std::stod((*match)[1]), std::stod((*match)[2]));
+        return ranges;
+    };
+    std::string wasRest;
+    std::string nowRest;
+    const auto wasRanges = rangesOf(was, wasRest);
+    const auto nowRanges = rangesOf(now, nowRest);
+    if (wasRest != nowRest || wasRanges.size() != nowRanges.size()) return false;
+    for (std::size_t i = 0; i < wasRanges.size(); ++i) {
+        const auto [from, to] = wasRanges[i];
+        const double slack = kSpanSlack + kSpanSlackPart * (to - from);
+        if (std::abs(from - nowRanges[i].first) > slack || std::abs(to - nowRanges[i].second) > slack)
+            return false;
+    }
+    return true;
+}
+
+// The lines of `now`, each of which is near a line of what moves in `recorded` written as recorded.
+std::vector<std::string> asRecorded(const std::vector<std::string>& recorded, std::vector<std::string> now) {
+    std::vector<bool> used(recorded.size(), false);
+    std::vector<bool> matched(now.size(), false);
+    const auto match = [&](const auto& isMatch) {
+        for (std::size_t j = 0; j < now.size(); ++j) {
+            for (std::size_t i = 0; i < recorded.size() && !matched[j]; ++i) {
+                if (used[i] || !isMatch(recorded[i], now[j])) continue;
+                used[i] = matched[j] = true;
+                now[j] = recorded[i];
+            }
+        }
+    };
+    match(std::equal_to<>());
+    match(isNear);
+    return now;
+}
+
 }  // namespace
+
+bool agree(const std::vector<std::string>& recorded, const std::vector<std::string>& now) {
+    return recorded == asRecorded(recorded, now);
+}
 
 std::vector<std::string> watch(replay::Headless& game, const Options& options) {
     return watched(game, options).lines;
 }
 
 // What is on its way somewhere (a close-up shrinking, a tick landing, a wiggle) has not settled, though each
-// look may call it moving alike.
+// look may call it moving alike. The bursts that flew while it settled are named, though they have landed.
 std::vector<std::string> settled(replay::Headless& game, const Options& options, double limit) {
     const double end = game.time() + limit;
     std::string lastChange;
     std::vector<std::string> last;
+    std::set<std::string> flown;
+    // The bursts go last, whether they still fly or not.
+    const auto result = [&](std::vector<std::string> now) {
+        std::erase_if(now, [&](const std::string& line) { return flown.contains(line); });
+        now.insert(now.end(), flown.begin(), flown.end());
+        return spanned(game, std::move(now));
+    };
     for (int alike = 0;; game.wait(kLooksApart)) {
-        auto [now, onItsWay] = watched(game, options);
-        if (options.looksAlike <= 1) return now;
+        auto [now, onItsWay, bursts] = watched(game, options);
+        flown.insert(bursts.begin(), bursts.end());
+        if (options.looksAlike <= 1) return result(std::move(now));
         if (!onItsWay.empty()) {
             alike = 0;
             lastChange.clear();
             for (const std::string& name : onItsWay) lastChange += "  still on its way: " + name + "\n";
         } else if (alike > 0 && now == last) {
-            if (++alike >= options.looksAlike) return now;
+            if (++alike >= options.looksAlike) return result(std::move(now));
         } else {
             if (alike > 0) lastChange = changes(last, now);
             alike = 1;
@@ -444,7 +693,9 @@ std::vector<std::string> settled(replay::Headless& game, const Options& options,
     }
 }
 
-std::string changes(const std::vector<std::string>& was, const std::vector<std::string>& now) {
+std::string changes(const std::vector<std::string>& recorded, const std::vector<std::string>& taken) {
+    const std::vector<std::string>& was = recorded;
+    const std::vector<std::string> now = asRecorded(recorded, taken);
     // The longest run in common, by lengths of what follows.
     const std::size_t m = was.size();
     const std::size_t n = now.size();

@@ -112,16 +112,24 @@ Vec2 pickUp(Child& child, Task task) {
     return place;
 }
 
-void bringTool(Child& child, Task task) {
+void bringTool(Child& child, Task task, const Child::Halfway& halfway) {
     const auto wounds = woundsLeft(child, task);
     if (wounds.empty()) throw std::runtime_error(toolOf(task) + " has no wound left to treat");
-    pickUp(child, task);
+    const Vec2 finger = pickUp(child, task);
+    if (halfway) {
+        child.move(Child::halfwayBetween(finger, wounds.front() - kToolAboveFinger));
+        halfway();
+    }
     holdToolOver(child, wounds.front());
     child.up(wounds.front() - kToolAboveFinger);
 }
 
 void openWound(Child& child, Task task) {
-    bringTool(child, task);
+    openWound(child, task, {});
+}
+
+void openWound(Child& child, Task task, const Child::Halfway& halfway) {
+    bringTool(child, task, halfway);
     child.waitToSee(kCloseButton);
 }
 

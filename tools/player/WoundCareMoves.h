@@ -27,7 +27,9 @@ engine::Vec2 pickUp(Child& child, Task task);
 
 // Carries the tool to the first wound left and lets go. The first returns at once, as the close-up sets off,
 // the second once it has arrived with its close button.
-void bringTool(Child& child, Task task);
+// The tool may rest halfway on its way (Child::slide).
+void bringTool(Child& child, Task task, const Child::Halfway& halfway = {});
+void openWound(Child& child, Task task, const Child::Halfway& halfway);
 void openWound(Child& child, Task task);
 
 // The red mark under the thorn goes with it, as the tweezers pull it away, and with its close-up.

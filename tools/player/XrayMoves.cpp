@@ -92,9 +92,15 @@ Vec2 pickBandage(Child& child, int design, int finger) {
     return point;
 }
 
-void putOnBandage(Child& child, int design) {
-    const Vec2 finger = pickBandage(child, design);
-    dragUntil(child, finger, placeOfBone(child, brokenBone(child)) - Vec2{0, 40}, "done");
+void putOnBandage(Child& child, int design, const Child::Halfway& halfway) {
+    Vec2 finger = pickBandage(child, design);
+    const Vec2 onTheBone = placeOfBone(child, brokenBone(child)) - Vec2{0, 40};
+    if (halfway) {
+        const Vec2 middle = Child::halfwayBetween(finger, onTheBone);
+        child.slide(std::exchange(finger, middle), middle);
+        halfway();
+    }
+    dragUntil(child, finger, onTheBone, "done");
 }
 
 void finishXray(Child& child) {

@@ -19,8 +19,9 @@ void waitForBandages(Child& child);
 
 // Turns the page if need be and puts a finger on the design. Returns where.
 engine::Vec2 pickBandage(Child& child, int design, int finger = 0);
-// Returns in the frame after the bandage has reached the limb, with the finger lifted.
-void putOnBandage(Child& child, int design);
+// Returns in the frame after the bandage has reached the limb, with the finger lifted. It may rest halfway
+// on its way (Child::slide).
+void putOnBandage(Child& child, int design, const Child::Halfway& halfway = {});
 
 // Plays a freshly opened level until its next button can be tapped.
 void finishXray(Child& child);

@@ -1,6 +1,7 @@
 #include "tools/player/Sights.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -220,7 +221,7 @@ TEST_F(Sights, WhatIsOnItsWayForLongerThanTheLooksIsWaitedForWhileARepeatOfTheLa
         ->run(repeat(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1)),
                      std::numeric_limits<std::uint32_t>::max()));
     EXPECT_THAT(sights::settled(*this),
-                UnorderedElementsAre("card.png  at 700,900 size 40x40", "star.png  moving"));
+                UnorderedElementsAre("card.png  at 700,900 size 40x40", StartsWith("star.png  moving at")));
     EXPECT_GE(time(), 3);
 }
 
@@ -243,6 +244,92 @@ TEST_F(Sights, AReadingIsListedUnreadInkOffTheWindowNeedsNoCoverAndAGlanceTakesA
     EXPECT_THAT(sights::settled(*this, {.looksAlike = 1}), Contains("card.png  at 700,100 size 40x40"));
     EXPECT_LT(time() - start, 0.5);
     EXPECT_THAT(sights::settled(*this), Contains("card.png  at 700,900 size 40x40"));
+}
+
+// What moves forever is held by the span it covers in a whole round: where its middle goes, how big and how
+// far turned it gets, its opacity, and whether it is out of sight at times. Where the watch begins in the
+// round changes nothing; a deeper pulse, a longer swing or a slide that ends elsewhere does.
+TEST_F(Sights, WhatMovesForeverIsRecordedByTheSpanOfAWholeRoundFromWhereverItsWatchBegins) {
+    const auto pulse = [](float depth) {
+        return repeatForever(sequence(scaleTo(0.6f, depth), scaleTo(0.6f, 1)));
+    };
+    const auto swing = [](float angle) {
+        return repeatForever(sequence(rotateTo(0.4f, angle), rotateTo(0.4f, -angle)));
+    };
+    const auto slide = [](Vec2 to) {
+        return repeatForever(sequence(moveTo(0.9f, to), moveTo(0, {500, 500}), delay(0.2f)));
+    };
+    const auto build = [&](float depth, float angle, Vec2 to) {
+        for (const engine::Ref<Node>& child : std::vector(scene->children())) child->removeFromParent();
+        frame();
+        add("star.png", {100, 100})->run(pulse(depth));
+        add("card.png", {300, 300})->run(swing(angle));
+        add("dot.png", {500, 500})->run(slide(to));
+        add("wall.png", {600, 900})->run(repeatForever(blink(0.5f, 1)));
+    };
+    build(0.5f, 20, {700, 400});
+    const auto recorded = sights::settled(*this);
+    const std::vector<std::string> expected = {
+        "card.png  moving at 300..300,300..300 size 40..40x40..40 turned -20..20 opacity 255..255",
+        "dot.png  moving at 500..700,400..500 size 10..10x10..10 turned 0..0 opacity 255..255",
+        "star.png  moving at 100..100,100..100 size 10..20x5..10 turned 0..0 opacity 255..255",
+        "wall.png  moving at 600..600,900..900 size 200..200x100..100 turned 0..0 opacity 255..255 out of "
+        "sight "
+        "at times",
+    };
+    EXPECT_TRUE(sights::agree(expected, recorded)) << sights::changes(expected, recorded);
+
+    for (const double phase : {0.05, 0.3, 0.55}) {
+        wait(phase);
+        const auto now = sights::settled(*this);
+        EXPECT_TRUE(sights::agree(recorded, now)) << "from " << phase << " s on:\n"
+                                                  << sights::changes(recorded, now);
+    }
+    const std::vector<std::tuple<const char*, float, float, Vec2>> changed = {
+        {"a deeper pulse", 0.3f, 20, {700, 400}},
+        {"a swing further one way", 0.5f, 24, {700, 400}},
+        {"a slide that ends 15 points off", 0.5f, 20, {715, 400}},
+    };
+    for (const auto& [what, depth, angle, to] : changed) {
+        build(depth, angle, to);
+        const auto now = sights::settled(*this);
+        EXPECT_FALSE(sights::agree(recorded, now)) << what;
+        EXPECT_THAT(sights::changes(recorded, now), StartsWith("  was ")) << what;
+    }
+}
+
+// A particle file for the bursts: a few particles that live a moment.
+constexpr std::string_view kBurst =
+    "<plist><dict><key>picture</key><data>iVBORw0KGgoAAAANSUhEUgAAABAAAAAIAQMAAADKuO3UAAAABlBMVEX/AAD///"
+    "9BHTQRAAAADklEQVQI12Ng+M+ADQEAW7wH+aHHReoAAAAASUVORK5CYII=</data><key>emitters</key><array><dict>"
+    "<key>burst</key><real>5</real><key>duration</key><real>0</real><key>lifetime</key><real>0.3</real>"
+    "<key>x</key><array><string>-20</string><string>20</string></array>"
+    "<key>y</key><array><string>-5</string><string>15</string></array></dict></array></dict></plist>";
+
+// A burst is named by its file, where it flies from, its spread and scale, for as long as the screen took to
+// settle after it, whether it flew as the watch began or a little later.
+TEST_F(Sights, ABurstThatFlewWhileTheScreenSettledIsNamedByWhereItFliesFromAndHowFarItSpreads) {
+    addResource("burst.plist", std::string(kBurst));
+    add("dot.png", {600, 600});
+    const auto burst = [&](Vec2 at, float scale, float after) {
+        scene->run(sequence(delay(after), engine::call([this, at, scale] {
+                                auto* particles = scene->addChild(make<ParticleSystem>("burst.plist"));
+                                particles->setPosition(at);
+                                particles->setScale(scale);
+                            })));
+    };
+    for (const float after : {0.0f, 0.2f}) {
+        burst({200, 300}, 2, after);
+        EXPECT_THAT(sights::settled(*this),
+                    UnorderedElementsAre("dot.png  at 600,600 size 10x10",
+                                         "burst.plist  flying from 200,310 spread 80x40 scaled 2.00"))
+            << "a burst after " << after << " s";
+    }
+    EXPECT_THAT(sights::settled(*this), ElementsAre("dot.png  at 600,600 size 10x10"));
+
+    burst({210, 300}, 1, 0);
+    EXPECT_THAT(sights::settled(*this),
+                Contains("burst.plist  flying from 210,305 spread 40x20 scaled 1.00"));
 }
 
 TEST_F(Sights, AChangeNamesEachPictureThatMovedCameOrWent) {

@@ -55,11 +55,12 @@ protected:
     }
 };
 
-TEST_F(CheckupSights, TheRoomOnArrivalEachCloseUpItsPayoffTheRoomAfterEachTaskAndTheFinaleLookAsRecorded) {
+TEST_F(CheckupSights,
+       TheRoomOnArrivalEachToolAndNeedleHeldHalfwayEachCloseUpItsPayoffTheRoomAfterEachTaskAndTheFinale) {
     expectInSight("the room on arrival");
     for (const Tool tool : kAllTools) {
         const std::string name = nameOf(tool);
-        openCloseUp(*this, tool);
+        openCloseUp(*this, tool, [&] { expectInSight("the " + name + " carried halfway to Santa"); });
         expectInSight("the " + name + " close-up");
         if (tool == Tool::Thermometer) {
             treat(*this, tool);
@@ -71,7 +72,8 @@ TEST_F(CheckupSights, TheRoomOnArrivalEachCloseUpItsPayoffTheRoomAfterEachTaskAn
         } else {
             rubWithSwab(*this, tool);
             expectInSight("the " + name + " close-up with the arm clean");
-            insertNeedle(*this, tool);
+            insertNeedle(*this, tool,
+                         [&] { expectInSight("the " + name + "'s needle held halfway to the vein"); });
             waitToSee(tool == Tool::Injection ? "phase1_layer2Band-aid-on-hand.png"
                                               : "phase1_layer4_bandaid-on-hand.png");
             expectInSight("the " + name + " close-up offering the band-aid");

@@ -22,10 +22,11 @@ std::string nameOf(Tool tool) {
 
 using EyeCareSights = EyeCare;
 
-TEST_F(EyeCareSights, TheRoomEachTaskOpenAndDoneTheFinaleAndTheStudioOverItLookAsRecorded) {
+TEST_F(EyeCareSights,
+       TheRoomEachToolCarriedHalfwayEachTaskOpenAndDoneTheFinaleAndTheStudioOverItLookAsRecorded) {
     expectInSight("the room on arrival");
     for (const Tool tool : kAllTools) {
-        open(*this, tool);
+        open(*this, tool, [&] { expectInSight(nameOf(tool) + " carried halfway to Santa"); });
         if (hasAHand(tool)) waitToSee(kHand);
         expectInSight(nameOf(tool) + " open");
         play(*this, tool);

@@ -52,11 +52,12 @@ std::string layerOf(Task task) {
     return kLayers.at(static_cast<std::size_t>(task));
 }
 
-TEST_F(WoundCareSights, TheWardOnArrivalEachCloseUpSettledAndEachTasksPayoffLookAsRecorded) {
+TEST_F(WoundCareSights,
+       TheWardOnArrivalEachToolCarriedHalfwayEachCloseUpSettledAndEachTasksPayoffLookAsRecorded) {
     waitToSee("Indication_Hand.png");  // the start hint is the last to come
     expectInSight("the ward on arrival");
     for (const Task task : kTasks) {
-        openWound(*this, task);
+        openWound(*this, task, [&] { expectInSight(toolOf(task) + " carried halfway to its wound"); });
         expectInSight(layerOf(task) + " settled");
         if (task == Task::Swab) {
             cleanCut();

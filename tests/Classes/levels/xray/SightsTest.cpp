@@ -39,7 +39,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, XraySights, testing::Values(1, 2, 3, 4),
                          [](const auto& bone) { return "Bone" + std::to_string(bone.param); });
 
-TEST_P(XraySights, TheRoomTheBreakFoundThePanelsTwoPagesTheFinaleAndTheStudioOverItLookAsRecorded) {
+TEST_P(
+    XraySights,
+    TheRoomTheBreakFoundThePanelsTwoPagesTheBandageCarriedHalfwayTheFinaleAndTheStudioOverItLookAsRecorded) {
     expectInSight("the room on arrival");
     findBrokenBone(*this);
     expectInSight("the break found");
@@ -48,7 +50,7 @@ TEST_P(XraySights, TheRoomTheBreakFoundThePanelsTwoPagesTheFinaleAndTheStudioOve
     expectInSight("the bandages in, and a hand showing where they go");
     turnThePage();
     expectInSight("the second page of designs");
-    putOnBandage(*this, 1);
+    putOnBandage(*this, 1, [this] { expectInSight("the first design carried halfway to the break"); });
     expectInSight("the first design on, the finale");
     waitOutTheFinale(*this, 1);
     expectInSight("the finished room, its next button pulsing");
