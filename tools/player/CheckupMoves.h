@@ -9,9 +9,6 @@ enum class Tool { Thermometer = 1, Injection, Pressure, Saline };
 
 inline constexpr std::array kAllTools{Tool::Thermometer, Tool::Injection, Tool::Pressure, Tool::Saline};
 
-// Where a point of the room or of a close-up is in the window.
-engine::Vec2 inWindow(engine::Vec2 point);
-
 // The names of a tool's pictures.
 std::string iconOf(Tool tool);
 std::string inHand(Tool tool);

@@ -8,12 +8,6 @@ namespace {
 using namespace engine;
 using namespace testing;
 
-// Where a point of the ward's design lands on the screen: its layer is squeezed to 0.8 of its height about
-// the middle of the screen.
-Vec2 onScreen(Vec2 design) {
-    return {design.x, 512 + 0.8f * (design.y - 512)};
-}
-
 class WoundCareSights : public WoundCare {
 protected:
     void touchesAnswer() {
@@ -88,8 +82,8 @@ TEST_F(WoundCareSights, TheThornCloseUpsHandBlinksBesideTheTapButtonAndTheTwenti
     });
     EXPECT_TRUE(sees("Complete_PopupBg.png")) << "the close-up left before the tweezers came to rest";
     const Vec2 corner{was.right, was.top};  // the tweezers hang from it
-    EXPECT_NEAR(corner.x, onScreen({400, 372}).x, 1) << "the tweezers are not pulled away from the thorn";
-    EXPECT_NEAR(corner.y, onScreen({400, 372}).y, 1) << "the tweezers are not pulled away from the thorn";
+    EXPECT_NEAR(corner.x, inWindow({400, 372}).x, 1) << "the tweezers are not pulled away from the thorn";
+    EXPECT_NEAR(corner.y, inWindow({400, 372}).y, 1) << "the tweezers are not pulled away from the thorn";
 }
 
 TEST_F(WoundCareSights,

@@ -39,20 +39,8 @@ struct Cue {
     friend void PrintTo(const Cue& cue, std::ostream* out) { *out << cue.name; }
 };
 
-std::string oneOf(const std::vector<std::string_view>& names) {
-    std::string all;
-    for (const std::string_view name : names) all += (all.empty() ? "" : " or ") + std::string(name);
-    return all;
-}
-
-long timesHeardOf(const Child& child, const std::vector<std::string_view>& names) {
-    long times = 0;
-    for (const std::string_view name : names) times += child.timesHeard(name);
-    return times;
-}
-
 void hear(Child& child, const std::vector<std::string_view>& names) {
-    child.waitUntil(oneOf(names), [&] { return timesHeardOf(child, names) > 0; });
+    child.waitUntil(oneOf(names), [&] { return child.timesHeard(names) > 0; });
 }
 
 // The greeting has begun as the level opens.
@@ -220,10 +208,10 @@ TEST_P(WoundCareCue, BringsItsLineOrSoundAndNoLineOfAnotherMoment) {
     const Cue& cue = GetParam();
     cue.before(*this);
     const auto from = events.size();
-    const long before = timesHeardOf(*this, cue.heard);
+    const long before = timesHeard(cue.heard);
     cue.move(*this);
     const std::string awaited = oneOf(cue.heard);
-    waitUntil(awaited, [&] { return timesHeardOf(*this, cue.heard) > before; });
+    waitUntil(awaited, [&] { return timesHeard(cue.heard) > before; });
     if (!cue.isSpoken) return;
 
     std::vector<std::string> othersSaid;

@@ -255,11 +255,6 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsAfterASecondAndThanksAsTheChecklistO
         });
 }
 
-// In the window: the level is squeezed to 0.8 of its height about the middle.
-Vec2 inWindow(Vec2 point) {
-    return {point.x, 512 + 0.8f * (point.y - 512)};
-}
-
 TEST_F(WoundCare,
        AThornComesOutOnTheTwentiethUnhurriedTapAsTheTweezersPullAwayAndBurstsOnSantaOnceItsCloseUpHasGone) {
     openWound(*this, Task::Thorns);
