@@ -261,12 +261,6 @@ void doTask(Child& child, Tool tool) {
     child.waitUntil("the close-up to shut after its task", [&] { return !child.sees(closeUpOf(tool)); });
 }
 
-void openChecklist(Child& child) {
-    child.tapUntilHeard("Checklist_Thumb.png", kTapSound);
-    child.waitToSee(kChecklist);
-    waitUntilStill(child, kChecklist);
-}
-
 void shutChecklist(Child& child) {
     child.waitToSee(kChecklist);
     child.tapUntilHeard("Close-Button.png", kTapSound);

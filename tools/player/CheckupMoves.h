@@ -47,7 +47,6 @@ int pumpUntilCuffSwells(Child& child);  // for the first time; returns the numbe
 void treat(Child& child, Tool tool);        // in the open close-up, up to the moment of the result
 void treatMidway(Child& child, Tool tool);  // the cuff swollen or the needle in; the thermometer as it is
 void doTask(Child& child, Tool tool);       // from the panel until the close-up has shut
-void openChecklist(Child& child);           // by its thumb, until it has opened and stands still
 void shutChecklist(Child& child);           // waits for it, and taps its button until the level takes the tap
 
 // Waits until the picture has stopped growing or moving.

@@ -11,6 +11,7 @@ constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 constexpr float kPointsPerFrame = 20;
 constexpr std::string_view kPlayButton = "MainScreen_play.png";
 constexpr std::string_view kLanguagePopup = "PopUp_Box.png";
+constexpr std::string_view kChecklist = "CHECKLIST.png";
 
 bool canBeSeen(const Sight& sight) {
     return sight.isShown && sight.opacity > 0 && !sight.box.clippedTo(kWindow).isEmpty();
@@ -153,6 +154,17 @@ void Child::openLanguagePopup(std::string_view button) {
         if (sees(button)) tap(button);
         return sees(kLanguagePopup);
     });
+}
+
+void Child::openChecklist() {
+    tapUntilHeard("Checklist_Thumb.png", "Tap Button.mp3");
+    waitForChecklistToOpen();
+}
+
+void Child::waitForChecklistToOpen() {
+    waitToSee(kChecklist);
+    // It springs open.
+    for (Rect box{}; box != look(kChecklist).box; frame()) box = look(kChecklist).box;
 }
 
 void Child::goToLevelSelect() {

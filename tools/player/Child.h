@@ -82,6 +82,11 @@ public:
     // deaf for a moment.
     void openLanguagePopup(std::string_view button);
 
+    // A level's checklist by its thumb, until it stands open and so will shut; and the second half of it, for
+    // a thumb already tapped.
+    void openChecklist();
+    void waitForChecklistToOpen();
+
     // By touches, from launch, home or level select. Each returns as soon as its fade has ended.
     void goToLevelSelect();
     void openLevel(Card card);

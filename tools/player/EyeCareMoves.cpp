@@ -156,15 +156,6 @@ void watchFinale(Child& child) {
     child.look("next.png");
 }
 
-void openChecklist(Child& child) {
-    const Vec2 thumb = child.centreOf(kChecklistThumb);
-    child.waitUntil("the checklist to open at a tap on its thumb", [&] {
-        if (!child.sees(kChecklist)) child.tap(thumb);
-        return child.sees(kChecklist);
-    });
-    for (Rect box{}; box != child.look(kChecklist).box; child.frame()) box = child.look(kChecklist).box;
-}
-
 void waitForChecklistToShut(Child& child) {
     child.waitUntil("the checklist to shut", [&] { return !child.sees(kChecklist); });
 }

@@ -64,28 +64,6 @@ TEST_F(WoundCareSights, TheWardOnArrivalEachCloseUpSettledAndEachTasksPayoffLook
     }
 }
 
-// What moves is not placed in a record, so these two are watched here.
-TEST_F(WoundCareSights, TheThornCloseUpsHandBlinksBesideTheTapButtonAndTheTwentiethTapPullsTheTweezersAway) {
-    openWound(*this, Task::Thorns);
-    waitUntil("the hand to blink beside the Tap button", [this] { return sees("Indication_Hand.png"); });
-    const Vec2 hand = look("Indication_Hand.png").box.centre();
-    const Vec2 button = look("P2_TapButton.png").box.centre();
-    EXPECT_NEAR(hand.x, button.x + 20, 1) << "the hand is not beside the Tap button";
-    EXPECT_NEAR(hand.y, button.y - 0.8f * 70, 1) << "the hand is not beside the Tap button";
-
-    tugThorn(*this, 20);
-    Rect was = look("P2_Plucker.png").box;
-    waitUntil("the tweezers to move", [&] { return look("P2_Plucker.png").box != was; });
-    waitUntil("the tweezers to come to rest", [&] {
-        const Rect now = look("P2_Plucker.png").box;
-        return std::exchange(was, now) == now;
-    });
-    EXPECT_TRUE(sees("Complete_PopupBg.png")) << "the close-up left before the tweezers came to rest";
-    const Vec2 corner{was.right, was.top};  // the tweezers hang from it
-    EXPECT_NEAR(corner.x, inWindow({400, 372}).x, 1) << "the tweezers are not pulled away from the thorn";
-    EXPECT_NEAR(corner.y, inWindow({400, 372}).y, 1) << "the tweezers are not pulled away from the thorn";
-}
-
 TEST_F(WoundCareSights,
        TheWardAfterEachCloseUpAndPopupIsLeftEarlyByItsCloseButtonAndByTheBackKeyLooksAsRecorded) {
     waitToSee("Indication_Hand.png");

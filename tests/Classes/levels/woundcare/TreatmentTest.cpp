@@ -264,7 +264,7 @@ TEST_F(WoundCare,
     // Beside the button, with its fingertip on it.
     const Rect button = look("P2_TapButton.png").box;
     const Vec2 hand = centreOf("Indication_Hand.png");
-    EXPECT_THAT(hand, IsNear(button.centre() + Vec2{20, -56}, 2)) << "the hand is not beside the Tap button";
+    EXPECT_THAT(hand, IsNear(button.centre() + Vec2{20, -56}, 1)) << "the hand is not beside the Tap button";
     EXPECT_TRUE(button.contains(hand + Vec2{-50, 40})) << "the hand does not point at the Tap button";
     const auto tweezersCorner = [this] {
         const Rect tweezers = look("P2_Plucker.png").box;
