@@ -420,6 +420,37 @@ TEST_F(EyeCare, AfterAWrongLensTheTrayGivesNoLensForAThirdOfASecond) {
     expectFrom(put + 0.3, takes, "the tray gives a lens");
 }
 
+TEST_F(EyeCare, AfterTheFirstEyesRightLensTheTrayGivesNoLensForTwoSeconds) {
+    open(*this, Tool::VisionTest);
+    int lens = 1;
+    while (!tryLens(*this, lens)) ++lens;
+    const double put = lastHeard("Number Check Glasses put.mp3");
+    const std::string other = testLens(lens % 6 + 1);
+    const Vec2 home = centreOf(other);
+    const auto takes = [&] {
+        down(home);
+        const bool taken = centreOf(other) != home;
+        up(home);
+        return taken;
+    };
+    expectFrom(put + 2, takes, "the tray gives a lens");
+}
+
+TEST_F(EyeCare, TheBottleGivesNoDropForHalfASecondAfterOne) {
+    open(*this, Tool::Drops);
+    squeezeDrop(*this);
+    for (int drop = 2; drop <= 3; ++drop) {
+        SCOPED_TRACE(drop);
+        const double dropped = lastHeard("Eye drop.mp3");
+        const auto gives = [&] {
+            const long drops = timesHeard("Eye drop.mp3");
+            tap(kBulb);
+            return timesHeard("Eye drop.mp3") > drops;
+        };
+        expectFrom(dropped + 0.5, gives, "the bottle gives a drop");
+    }
+}
+
 TEST_F(EyeCare, TheVisionTestStartsAgainFromTheFirstEye) {
     open(*this, Tool::VisionTest);
     findRightLens(*this);
