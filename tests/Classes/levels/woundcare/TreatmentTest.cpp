@@ -220,12 +220,19 @@ TEST_F(WoundCare, TheHandLeadsFromTheFirstOpenTaskToItsNextWound) {
     EXPECT_THAT(inSight("RoundIndication.png"), SizeIs(2));
 }
 
+TEST_P(WoundCareTask, TheCloseUpSlidesInForHalfASecondFromTheToolsDropAndOnlyThenShowsItsCloseButton) {
+    bringTool(*this, GetParam());
+    const double dropped = time() - kFrame;  // by the touch before the frame
+    expectFrom(
+        dropped + 0.5, [this] { return sees("Close-Button.png"); }, "the close button");
+}
+
 TEST_P(WoundCareTask, OpensForAFingerThatComesDownRightOntoTheWound) {
     const Vec2 wound = woundsLeft(*this, GetParam()).at(0);
     down(centreOf(toolOf(GetParam())));
     move(kEmptyWall);
     slide({wound.x, kEmptyWall.y}, wound);
-    wait(0.6);
+    waitToSee("Close-Button.png");
     EXPECT_TRUE(isOnTop("Close-Button.png"));
 }
 
