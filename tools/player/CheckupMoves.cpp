@@ -58,34 +58,7 @@ int repeatUntil(const std::function<bool()>& condition, const std::function<void
     throw std::runtime_error(std::string("could not ") + aim);
 }
 
-long timesSaid(const Child& child, std::initializer_list<std::string_view> lines) {
-    long times = 0;
-    for (const std::string_view line : lines) times += child.timesHeard(line);
-    return times;
-}
-
-std::string either(std::initializer_list<std::string_view> lines) {
-    std::string all;
-    for (const std::string_view line : lines) all += (all.empty() ? "" : " or ") + std::string(line);
-    return all;
-}
-
-// Taps until the level answers with its tap sound: it may be resting, or the button not yet ready.
-void tapUntilAnswered(Child& child, std::string_view button) {
-    const long taps = child.timesHeard(kTapSound);
-    child.waitUntil(std::string(button) + " to answer a tap", [&] {
-        if (child.sees(button)) child.tap(button);
-        if (child.timesHeard(kTapSound) > taps) return true;
-        child.wait(0.1);
-        return false;
-    });
-}
-
 }  // namespace
-
-Vec2 inWindow(Vec2 point) {
-    return {point.x, 512 + 0.8f * (point.y - 512)};
-}
 
 std::string iconOf(Tool tool) {
     return formatted("phase1_panelitem%d.png", static_cast<int>(tool));
@@ -172,9 +145,9 @@ Vec2 holdUntilSantaCanSpeak(Child& child, Tool tool) {
 }
 
 void pumpUntilSantaSays(Child& child, std::initializer_list<std::string_view> lines) {
-    const long before = timesSaid(child, lines);
+    const long before = child.timesHeard(lines);
     const engine::Rect rest = child.look(kNeedle).box;
-    repeatUntil([&] { return timesSaid(child, lines) > before; },
+    repeatUntil([&] { return child.timesHeard(lines) > before; },
                 [&] {
                     child.tap(inWindow(kPump));
                     child.waitUntil("the gauge's needle to turn",
@@ -182,31 +155,31 @@ void pumpUntilSantaSays(Child& child, std::initializer_list<std::string_view> li
                     child.waitUntil("the gauge's needle to fall back",
                                     [&] { return child.look(kNeedle).box == rest; });
                 },
-                ("hear " + either(lines) + " at the pump").c_str());
+                ("hear " + oneOf(lines) + " at the pump").c_str());
 }
 
 void takeUpUntilSantaSays(Child& child, std::string_view picture,
                           std::initializer_list<std::string_view> lines) {
-    const long before = timesSaid(child, lines);
-    repeatUntil([&] { return timesSaid(child, lines) > before; },
+    const long before = child.timesHeard(lines);
+    repeatUntil([&] { return child.timesHeard(lines) > before; },
                 [&] {
                     child.tap(picture);
                     child.wait(0.25);
                 },
-                ("hear " + either(lines) + " at a tap on " + std::string(picture)).c_str());
+                ("hear " + oneOf(lines) + " at a tap on " + std::string(picture)).c_str());
 }
 
 void rubUntilSantaSays(Child& child, Tool tool, std::initializer_list<std::string_view> lines) {
     const NeedlePictures pictures = picturesOf(tool);
     const Vec2 spot = child.centreOf(pictures.target) - Vec2{0, 48};
-    const long before = timesSaid(child, lines);
+    const long before = child.timesHeard(lines);
     child.down(child.centreOf(pictures.swab));
     float sway = 15;
     repeatUntil(
         [&] {
             if (child.sees(pictures.needle))
-                throw std::runtime_error("the arm was rubbed clean and Santa never said " + either(lines));
-            return timesSaid(child, lines) > before;
+                throw std::runtime_error("the arm was rubbed clean and Santa never said " + oneOf(lines));
+            return child.timesHeard(lines) > before;
         },
         [&] {
             sway = -sway;
@@ -323,15 +296,9 @@ void doTask(Child& child, Tool tool) {
     child.waitUntil("the close-up to shut after its task", [&] { return !child.sees(closeUpOf(tool)); });
 }
 
-void openChecklist(Child& child) {
-    tapUntilAnswered(child, "Checklist_Thumb.png");
-    child.waitToSee(kChecklist);
-    child.waitUntilStill(kChecklist);
-}
-
 void shutChecklist(Child& child) {
     child.waitToSee(kChecklist);
-    tapUntilAnswered(child, "Close-Button.png");
+    child.tapUntilHeard("Close-Button.png", kTapSound);
     child.waitUntil("the checklist to shut", [&] { return !child.sees(kChecklist); });
 }
 

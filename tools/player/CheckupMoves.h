@@ -9,9 +9,6 @@ enum class Tool { Thermometer = 1, Injection, Pressure, Saline };
 
 inline constexpr std::array kAllTools{Tool::Thermometer, Tool::Injection, Tool::Pressure, Tool::Saline};
 
-// Where a point of the room or of a close-up is in the window.
-engine::Vec2 inWindow(engine::Vec2 point);
-
 // The names of a tool's pictures.
 std::string iconOf(Tool tool);
 std::string inHand(Tool tool);
@@ -79,7 +76,6 @@ void tapCloseUpButton(Child& child);
 void treat(Child& child, Tool tool);        // in the open close-up, up to the moment of the result
 void treatMidway(Child& child, Tool tool);  // the cuff swollen or the needle in; the thermometer as it is
 void doTask(Child& child, Tool tool);       // from the panel until the close-up has shut
-void openChecklist(Child& child);           // by its thumb, until it has opened and stands still
 void shutChecklist(Child& child);           // waits for it, and taps its button until the level takes the tap
 
 }  // namespace checkup

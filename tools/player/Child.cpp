@@ -12,6 +12,7 @@ constexpr Rect kWindow = Rect::at({}, replay::Headless::kDesignSize);
 constexpr float kPointsPerFrame = 20;
 constexpr std::string_view kPlayButton = "MainScreen_play.png";
 constexpr std::string_view kLanguagePopup = "PopUp_Box.png";
+constexpr std::string_view kChecklist = "CHECKLIST.png";
 
 bool canBeSeen(const Sight& sight) {
     return sight.isShown && sight.opacity > 0 && !sight.box.clippedTo(kWindow).isEmpty();
@@ -141,6 +142,12 @@ long Child::timesHeard(std::string_view name) const {
     return std::ranges::count_if(events, [&](const replay::Event& event) { return isAbout(event, name); });
 }
 
+long Child::timesHeard(std::span<const std::string_view> names) const {
+    long times = 0;
+    for (const std::string_view name : names) times += timesHeard(name);
+    return times;
+}
+
 double Child::lastHeard(std::string_view name) const {
     const auto last =
         std::find_if(events.rbegin(), events.rend(), [&](const auto& event) { return isAbout(event, name); });
@@ -154,9 +161,29 @@ double Child::firstHeard(std::initializer_list<std::string_view> names, double s
             std::ranges::any_of(names, [&](auto name) { return isAbout(event, name); }))
             return event.time;
     }
-    std::string all;
-    for (const std::string_view name : names) all += (all.empty() ? "" : " or ") + std::string(name);
-    throw std::runtime_error(formatted("none of %s was heard of from %.2f s on", all.c_str(), since));
+    throw std::runtime_error(
+        formatted("none of %s was heard of from %.2f s on", oneOf(names).c_str(), since));
+}
+
+void Child::pressUntilHeard(std::string_view what, std::string_view sound, const std::function<void()>& touch,
+                            const std::function<void()>& lift) {
+    const long before = timesHeard(sound);
+    waitUntil(std::string(what) + " to answer with " + std::string(sound), [&] {
+        touch();
+        if (timesHeard(sound) > before) return true;
+        if (lift) lift();
+        return false;
+    });
+}
+
+void Child::tapUntilHeard(Vec2 point, std::string_view sound) {
+    pressUntilHeard(formatted("a tap at %.0f, %.0f", point.x, point.y), sound, [&] { tap(point); });
+}
+
+void Child::tapUntilHeard(std::string_view button, std::string_view sound) {
+    pressUntilHeard(button, sound, [&] {
+        if (sees(button)) tap(button);
+    });
 }
 
 void Child::openLanguagePopup(std::string_view button) {
@@ -164,6 +191,16 @@ void Child::openLanguagePopup(std::string_view button) {
         if (sees(button)) tap(button);
         return sees(kLanguagePopup);
     });
+}
+
+void Child::openChecklist() {
+    tapUntilHeard("Checklist_Thumb.png", "Tap Button.mp3");
+    waitForChecklistToOpen();
+}
+
+void Child::waitForChecklistToOpen() {
+    waitToSee(kChecklist);
+    waitUntilStill(kChecklist);  // it springs open
 }
 
 void Child::goToLevelSelect() {
@@ -194,6 +231,16 @@ void PrintTo(Card card, std::ostream* out) {
         case Card::Xray: *out << "the X-ray card"; return;
     }
     *out << "card " << static_cast<int>(card);
+}
+
+std::string oneOf(std::span<const std::string_view> names) {
+    std::string all;
+    for (const std::string_view name : names) all += (all.empty() ? "" : " or ") + std::string(name);
+    return all;
+}
+
+Vec2 inWindow(Vec2 point) {
+    return {point.x, 512 + 0.8f * (point.y - 512)};
 }
 
 Color pixelOf(const Image& image, Vec2 point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 
 #include "tools/replay/Player.h"
 
@@ -69,20 +70,47 @@ public:
     // Of the sounds, tunes, host calls, screens and log lines: how often one was heard of, and when it was
     // last; which throws if it was not.
     long timesHeard(std::string_view name) const;
+    long timesHeard(std::span<const std::string_view> names) const;  // of any of them, all told
+    long timesHeard(std::initializer_list<std::string_view> names) const {
+        return timesHeard(std::span(names.begin(), names.size()));
+    }
     double lastHeard(std::string_view name) const;
     // When the first of these was first heard of, from `since` on; throws naming them all if none was.
     double firstHeard(std::initializer_list<std::string_view> names, double since = 0) const;
     double firstHeard(std::string_view name, double since = 0) const { return firstHeard({name}, since); }
 
+    // Touches until the game is heard to answer with the sound: a button still moving, a level at rest, or
+    // one under a touch held elsewhere does not. `lift` undoes a touch that was not answered. A button is
+    // tapped only while it is in sight.
+    void pressUntilHeard(std::string_view what, std::string_view sound, const std::function<void()>& touch,
+                         const std::function<void()>& lift = {});
+    void tapUntilHeard(engine::Vec2 point, std::string_view sound);
+    void tapUntilHeard(std::string_view button, std::string_view sound);
+
     // Taps home's or level select's language button until the popup opens: a home entered without a fade is
     // deaf for a moment.
     void openLanguagePopup(std::string_view button);
+
+    // A level's checklist by its thumb, until it stands open and so will shut; and the second half of it, for
+    // a thumb already tapped.
+    void openChecklist();
+    void waitForChecklistToOpen();
 
     // By touches, from launch, home or level select. Each returns as soon as its fade has ended.
     void goToLevelSelect();
     void openLevel(Card card);
     bool isAtLevelSelect();
 };
+
+// The names joined with "or", as a failure names what it awaited.
+std::string oneOf(std::span<const std::string_view> names);
+inline std::string oneOf(std::initializer_list<std::string_view> names) {
+    return oneOf(std::span(names.begin(), names.size()));
+}
+
+// Where a point of the design shows in the window on a layer squeezed to 0.8 of its height about the middle
+// of the window, as wound care's and the checkup's rooms, home and level select are.
+engine::Vec2 inWindow(engine::Vec2 point);
 
 // The pixel of a screenshot or shared picture that shows a point of the design window.
 engine::Color pixelOf(const engine::Image& image, engine::Vec2 point);

@@ -159,15 +159,6 @@ void watchFinale(Child& child) {
     child.look("next.png");
 }
 
-void openChecklist(Child& child) {
-    const Vec2 thumb = child.centreOf(kChecklistThumb);
-    child.waitUntil("the checklist to open at a tap on its thumb", [&] {
-        if (!child.sees(kChecklist)) child.tap(thumb);
-        return child.sees(kChecklist);
-    });
-    child.waitUntilStill(kChecklist);
-}
-
 void waitForChecklistToShut(Child& child) {
     child.waitUntil("the checklist to shut", [&] { return !child.sees(kChecklist); });
 }

@@ -46,9 +46,6 @@ void play(Child& child, Tool tool);  // the open task, to its end
 void doTask(Child& child, Tool tool);
 void watchFinale(Child& child);  // and shut the checklist
 
-// Taps the thumb until the checklist comes, and returns once it stands open: the thumb does not answer while
-// the checklist moves.
-void openChecklist(Child& child);
 void waitForChecklistToShut(Child& child);  // which lets the next button through
 
 }  // namespace eyecare

@@ -41,20 +41,6 @@ bool isRubbing(const Child& child) {
     return child.loopingEffects() > 0;
 }
 
-// Presses until the game is heard to answer with its click. Under a held touch nothing answers, and a press
-// that is not answered changes nothing.
-void pressUntilClicked(
-    Child& child, const std::string& what, const std::function<void()>& touch,
-    const std::function<void()>& lift = [] {}) {
-    const long clicks = child.timesHeard(kClick);
-    child.waitUntil(what + " to answer with a click", [&] {
-        touch();
-        if (child.timesHeard(kClick) > clicks) return true;
-        lift();
-        return false;
-    });
-}
-
 void rubUntilDone(Child& child, Task task) {
     for (int round = 0; round < kMostScribbles; ++round) {
         if (scribble(child, task)) return;
@@ -66,7 +52,7 @@ void rubUntilDone(Child& child, Task task) {
 
 void press(Child& child, std::string_view name) {
     child.waitToSee(name);
-    pressUntilClicked(child, std::string(name), [&] { child.tap(name); });
+    child.tapUntilHeard(name, kClick);
 }
 
 std::string toolOf(Task task) {
@@ -102,8 +88,8 @@ void holdToolOver(Child& child, Vec2 wound) {
 Vec2 pickUp(Child& child, Task task) {
     const std::string icon = toolOf(task);
     Vec2 place;
-    pressUntilClicked(
-        child, icon,
+    child.pressUntilHeard(
+        icon, kClick,
         [&] {
             place = child.centreOf(icon);
             child.down(place);
@@ -145,8 +131,8 @@ Vec2 grabRubbingTool(Child& child, Task task, int finger) {
     const std::string_view image = picturesOf(task).rubbingTool;
     child.waitToSee(image);  // back under the lens after a stroke
     Vec2 tool;
-    pressUntilClicked(
-        child, std::string(image),
+    child.pressUntilHeard(
+        image, kClick,
         [&] {
             tool = child.centreOf(image);
             child.down(tool, finger);

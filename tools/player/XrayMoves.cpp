@@ -113,10 +113,5 @@ void finishXray(Child& child) {
 void waitOutTheFinale(Child& child, int design) {
     child.waitToSee("next.png");
     const Vec2 thumb = child.centreOf(thumbOf(child, design));
-    for (const double end = child.time() + 10;;) {
-        const long before = child.timesHeard("Tap Button.mp3");
-        child.tap(thumb);
-        if (child.timesHeard("Tap Button.mp3") > before) return;
-        if (child.time() > end) throw std::runtime_error("touches never came back after the finale");
-    }
+    child.tapUntilHeard(thumb, "Tap Button.mp3");
 }

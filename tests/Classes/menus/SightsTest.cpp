@@ -13,11 +13,6 @@ constexpr std::string_view kLanguageButton = "MainScreen_multi.png";
 
 using MenuSights = MenuTest;
 
-// Where a menu's layer, squeezed to 0.8 about the middle of the window, shows a point of the design.
-Vec2 onMenu(float x, float y) {
-    return {x, 512 + 0.8f * (y - 512)};
-}
-
 // A picture that moves by itself: the point it swings and swells about, the turns it rocks between (degrees
 // clockwise; where it starts upright, from the first time it reaches them), how much it swells, and whether
 // it is mirrored.
@@ -136,22 +131,22 @@ TEST_F(MenuSights, WhatMovesByItselfOnHomeAndLevelSelectSwingsAboutItsPlace) {
     homeArrives();
     waitToSee("boy_2.json");
     expectSwings(*this,
-                 {{"MainScreen_play.png", 0, onMenu(215, 536), 0, 0, 1.1f},
-                  {"MainScreen_radio.png", 0, onMenu(114, 205), 0, 0, 1.05f},
-                  {"MainScreen_tree.png", 0, onMenu(775, 1035 + 3 * 44), -2, 0}},
+                 {{"MainScreen_play.png", 0, inWindow({215, 536}), 0, 0, 1.1f},
+                  {"MainScreen_radio.png", 0, inWindow({114, 205}), 0, 0, 1.05f},
+                  {"MainScreen_tree.png", 0, inWindow({775, 1035 + 3 * 44}), -2, 0}},
                  2.5);
     goToLevelSelect();
     std::vector<Swing> swings = {
-        {"Level1.png", 0, onMenu(625, 203), 0, 0, 1.1f},
-        {"Level2.png", 0, onMenu(154, 414), 0, 0, 1.1f},
-        {"Level3.png", 0, onMenu(631, 767), 0, 0, 1.1f},
-        {"Level4.png", 0, onMenu(245, 858), 0, 0, 1.1f},
-        {"multi.png", 0, onMenu(140, 973 + 2.5f * 44), -10, 10},
-        {"next.png", 0, onMenu(43, 973 + 2.5f * 44), -10, 10, 1, true},
+        {"Level1.png", 0, inWindow({625, 203}), 0, 0, 1.1f},
+        {"Level2.png", 0, inWindow({154, 414}), 0, 0, 1.1f},
+        {"Level3.png", 0, inWindow({631, 767}), 0, 0, 1.1f},
+        {"Level4.png", 0, inWindow({245, 858}), 0, 0, 1.1f},
+        {"multi.png", 0, inWindow({140, 973 + 2.5f * 44}), -10, 10},
+        {"next.png", 0, inWindow({43, 973 + 2.5f * 44}), -10, 10, 1, true},
     };
     const std::array<Vec2, 9> trees{Vec2{25, 26}, {394, 108}, {767, -55}, {14, 363}, {599, 365},
                                     {769, 279},   {131, 912}, {570, 854}, {317, 515}};
     for (int j = 0; const Vec2 tree : trees)
-        swings.push_back({"tree.png", j++, onMenu(tree.x, tree.y), 7, 15});
+        swings.push_back({"tree.png", j++, inWindow({tree.x, tree.y}), 7, 15});
     expectSwings(*this, swings, 10.5);
 }

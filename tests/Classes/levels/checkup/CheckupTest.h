@@ -13,7 +13,6 @@ inline constexpr const char* kRing = "RoundIndication.png";
 inline constexpr const char* kTick = "Checklist_thumbRight.png";
 inline constexpr const char* kChecklist = "CHECKLIST.png";
 inline constexpr const char* kFarewell = "You were a great friend to help me,Merry Christmas.mp3";
-inline constexpr double kGreetingSeconds = 8;
 
 inline void PrintTo(Tool tool, std::ostream* out) {
     constexpr std::array kNames{"Thermometer", "Injection", "Pressure", "Saline"};

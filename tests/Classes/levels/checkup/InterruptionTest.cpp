@@ -133,7 +133,7 @@ TEST_P(CheckupClosedBy, ThePressureCloseUpReopensWithoutAPickUp) {
 TEST_F(Checkup, TheChecklistShutsAfterThePressureCloseUpWasLeft) {
     openCloseUp(*this, Tool::Pressure);
     tapCloseUpButton();
-    openChecklist(*this);
+    openChecklist();
     EXPECT_NO_THROW(shutChecklist(*this));
     EXPECT_FALSE(sees(kChecklist));
 }

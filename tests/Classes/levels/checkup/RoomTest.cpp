@@ -177,7 +177,7 @@ TEST_F(Checkup, ThePatientCheersUpSoonAfterTheLastTaskHoweverLongItTook) {
 
 TEST_F(Checkup, TheChecklistShowsWhatIsDoneAndHoldsUpTheRoom) {
     doTask(*this, Tool::Saline);
-    openChecklist(*this);
+    openChecklist();
     ASSERT_THAT(inSight("Check-sign.png"), SizeIs(1));
     EXPECT_THAT(placeOf("Check-sign.png"), IsAt(Vec2{583, 476}));
     down(inWindow({65, 670}));
@@ -208,7 +208,7 @@ TEST_F(Checkup, TheChecklistOpensAndShutsInSevenTenthsOfASecondAndItsButtonAnswe
 }
 
 TEST_F(Checkup, TheBackKeyShutsTheChecklistAndOnlyAPressThreeSecondsLaterLeavesAtOnce) {
-    openChecklist(*this);
+    openChecklist();
     const double shut = time();
     pressBack();
     waitUntil("the checklist to shut", [this] { return !sees(kChecklist); });

@@ -45,14 +45,6 @@ protected:
                   [&] { return std::ssize(inSight(kTick)) == ticks; });
         waitForStill("the checklist thumb and its ticks to stand still", {"Checklist_Thumb.png", kTick});
     }
-
-    // Until it stands wholly open, and so will shut.
-    void openChecklist() {
-        retryUntil(
-            "the checklist to open", [this] { tap("Checklist_Thumb.png"); },
-            [this] { return sees(kChecklist); });
-        waitForStill("the checklist to stand open", {kChecklist});
-    }
 };
 
 TEST_F(CheckupSights,

@@ -50,9 +50,9 @@ TEST_F(Checkup, TheSwabNeedsElevenRubsAndKeepsThemWhenItIsLetGo) {
 TEST_F(Checkup, SyringeAndBandAidGoHomeWhenLetGoAndEachStepIsHeard) {
     const char* syringe = "phase1_layer2_injector_1.png";
     const char* bandAid = "phase1_layer2Band-aid-on-hand.png";
-    wait(kGreetingSeconds);
-    openCloseUp(*this, Tool::Injection);
-    wait(2.5);
+    // Past the greeting and his line at the close-up, so that he speaks at each step.
+    bringToSpot(*this, Tool::Injection, holdUntilSantaCanSpeak(*this, Tool::Injection));
+    takeUpUntilSantaSays(*this, "phase1_layer2_Cotton.png", {"Use the swab.mp3"});
     rubWithSwab(*this, Tool::Injection);
     drag(placeOf(syringe), inWindow({200, 600}));
     EXPECT_THAT(placeOf(syringe), IsAt(Vec2{173, 383}));

@@ -236,7 +236,7 @@ TEST_F(EyeCare, SantaStirsSixToEightSecondsAfterAToolIsLetGo) {
 }
 
 TEST_F(EyeCare, TheOpenChecklistTakesEveryTouchAndTheBackKeyShutsItBeforeLeaving) {
-    openChecklist(*this);
+    openChecklist();
     tap(kMenuButton);
     pickUp(*this, Tool::Laser);
     wait(2);
@@ -250,11 +250,11 @@ TEST_F(EyeCare, TheOpenChecklistTakesEveryTouchAndTheBackKeyShutsItBeforeLeaving
 }
 
 TEST_F(EyeCare, DrummingOnTheChecklistsCloseButtonDoesNotWearItAway) {
-    openChecklist(*this);
+    openChecklist();
     const engine::Rect button = look("Close-Button.png").box;
     for (int beat = 0; beat < 6; ++beat) tap(button.centre());
     waitForChecklistToShut(*this);
-    openChecklist(*this);
+    openChecklist();
     EXPECT_EQ(look("Close-Button.png").box, button);
 }
 

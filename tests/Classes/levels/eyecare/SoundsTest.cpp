@@ -30,16 +30,6 @@ const std::vector<std::string_view> kSantasLines{
     kLaugh,
 };
 
-// Taps until the game answers with the sound: a button that is still moving, or a level whose touches are
-// paused, does not.
-void tapUntilHeard(Child& child, engine::Vec2 point, std::string_view sound) {
-    const long before = child.timesHeard(sound);
-    child.waitUntil(std::string(sound) + " at a tap", [&] {
-        child.tap(point);
-        return child.timesHeard(sound) > before;
-    });
-}
-
 // Of the laser's germs.
 int burnt(Child& child) {
     int count = 0;
@@ -131,13 +121,13 @@ TEST_F(EyeCareFromLevelSelect, EachLineAndSoundIsHeardAtTheMoveThatBringsItAndNo
             {"the checklist opened from its thumb",
              [&] {
                  waitForChecklistToShut(*this);
-                 tapUntilHeard(*this, centreOf(kChecklistThumb), kTap);
+                 tapUntilHeard(centreOf(kChecklistThumb), kTap);
              },
              {{kTap}}},
             {"the next button",
              [&] {
-                 tapUntilHeard(*this, checklistClose, kTap);
-                 tapUntilHeard(*this, centreOf("next.png"), kTap);
+                 tapUntilHeard(checklistClose, kTap);
+                 tapUntilHeard(centreOf("next.png"), kTap);
              },
              {{kTap}}},
             {"the studio opening", [] {}, {{"Panel Exit.mp3"}}},

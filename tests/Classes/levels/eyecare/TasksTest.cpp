@@ -404,20 +404,47 @@ TEST_F(EyeCare, EachEyeInTurnHasOneRightLensWrongOnesBlurTheChartAndTheSpentIcon
     EXPECT_FALSE(sees("Phase4_tool_2.png"));
 }
 
+// The lens after the one tried, in the tray: whether it goes with a finger that comes down on it.
+std::function<bool()> takesTheNext(Child& child, int tried) {
+    const std::string next = testLens(tried % 6 + 1);
+    const Vec2 home = child.centreOf(next);
+    return [&child, next, home] {
+        child.down(home);
+        const bool taken = child.centreOf(next) != home;
+        child.up(home);
+        return taken;
+    };
+}
+
 TEST_F(EyeCare, AfterAWrongLensTheTrayGivesNoLensForAThirdOfASecond) {
     open(*this, Tool::VisionTest);
     int lens = 1;
     while (tryLens(*this, lens)) ++lens;  // a right one moves on to the other eye
-    const double put = lastHeard("Number Check Glasses put.mp3");
-    const std::string other = testLens(lens % 6 + 1);
-    const Vec2 home = centreOf(other);
-    const auto takes = [&] {
-        down(home);
-        const bool taken = centreOf(other) != home;
-        up(home);
-        return taken;
-    };
-    expectFrom(put + 0.3, takes, "the tray gives a lens");
+    expectFrom(lastHeard("Number Check Glasses put.mp3") + 0.3, takesTheNext(*this, lens),
+               "the tray gives a lens");
+}
+
+TEST_F(EyeCare, AfterTheFirstEyesRightLensTheTrayGivesNoLensForTwoSeconds) {
+    open(*this, Tool::VisionTest);
+    int lens = 1;
+    while (!tryLens(*this, lens)) ++lens;
+    expectFrom(lastHeard("Number Check Glasses put.mp3") + 2, takesTheNext(*this, lens),
+               "the tray gives a lens");
+}
+
+TEST_F(EyeCare, TheBottleGivesNoDropForHalfASecondAfterOne) {
+    open(*this, Tool::Drops);
+    squeezeDrop(*this);
+    for (int drop = 2; drop <= 3; ++drop) {
+        SCOPED_TRACE(drop);
+        const double dropped = lastHeard("Eye drop.mp3");
+        const auto gives = [&] {
+            const long drops = timesHeard("Eye drop.mp3");
+            tap(kBulb);
+            return timesHeard("Eye drop.mp3") > drops;
+        };
+        expectFrom(dropped + 0.5, gives, "the bottle gives a drop");
+    }
 }
 
 TEST_F(EyeCare, TheVisionTestStartsAgainFromTheFirstEye) {

@@ -10,8 +10,7 @@ using namespace testing;
 constexpr Vec2 kEmptyWall{384, 800};
 
 TEST_F(WoundCare, BackKeyShutsTheChecklistAndOnlyLaterLeaves) {
-    tap("Checklist_Thumb.png");
-    wait(0.8);
+    openChecklist();
     EXPECT_THAT(inSight("Check-Box.png"), SizeIs(5));
     EXPECT_FALSE(sees("Check-sign.png"));
     const double shut = time();
@@ -26,8 +25,8 @@ TEST_F(WoundCare, BackKeyShutsTheChecklistAndOnlyLaterLeaves) {
             EXPECT_FALSE(sees("CHECKLIST.png"));
             pressBack();
         });
-    wait(1.2);
-    EXPECT_TRUE(isAtLevelSelect());
+    waitUntil(
+        "level select", [this] { return isAtLevelSelect(); }, 3);
 }
 
 TEST_F(WoundCare, BackKeyRightAfterTheMenuButtonLeavesOnce) {
@@ -161,7 +160,7 @@ TEST_F(WoundCare, BackKeyOnTheChecklistSendsAHeldToolHome) {
     tap("Checklist_Thumb.png");
     down(home);
     move(kEmptyWall);
-    wait(0.8);
+    waitForChecklistToOpen();
     pressBack();
     up(kEmptyWall);
     wait(1);
@@ -196,15 +195,13 @@ TEST_F(WoundCare, AQuickSecondTryLeavesNoHandSlidingOverTheCloseUp) {
 }
 
 TEST_F(WoundCare, ADoubleTapDoesNotShrinkTheChecklistsCloseButton) {
-    tap("Checklist_Thumb.png");
-    wait(0.8);
+    openChecklist();
     const Rect button = look("Close-Button.png").box;
     tap(button.centre());
     wait(0.1);
     tap(button.centre());
-    wait(1);
-    tap("Checklist_Thumb.png");
-    wait(0.8);
+    waitUntil("the checklist to shut", [this] { return !sees("CHECKLIST.png"); });
+    openChecklist();
     EXPECT_EQ(look("Close-Button.png").box, button);
 }
 

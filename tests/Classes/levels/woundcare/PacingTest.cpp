@@ -142,6 +142,44 @@ TEST_P(WoundCareClosing, ShutByTheBackKeyStaysAThirdOfASecondThenSlidesAwayAndGi
         [&] { EXPECT_TRUE(respondsToTouch()) << "touches are held for longer than 1.1 s"; });
 }
 
+class WoundCareRubbing : public WoundCareTask {};
+
+INSTANTIATE_TEST_SUITE_P(, WoundCareRubbing, Values(Task::Ice, Task::Ointment, Task::Swab),
+                         PrintToStringParamName());
+
+// The rub is heard to stop as the wound is done.
+TEST_P(WoundCareRubbing, TheFinishedWoundsCloseUpStandsForASecondAndAThirdAfterItsRubStopsThenSlidesAway) {
+    constexpr double kStands = 1 + 0.3;
+    openWound(*this, GetParam());
+    std::optional<double> stopped;
+    bool wasRubbing = false;
+    afterFrame = [&] {
+        const bool isRubbing = loopingEffects() > 0;
+        if (wasRubbing && !isRubbing) stopped = time() - kFrame;  // by the touch before the frame
+        wasRubbing = isRubbing;
+    };
+    for (int stroke = 0; !scribble(*this, GetParam()); ++stroke)
+        ASSERT_LT(stroke, 5) << "the wound is never done";
+    afterFrame = nullptr;
+    ASSERT_TRUE(stopped) << "the rub was never heard";
+    // The first backdrop is the close-up's; the swab's plaster popup brings its own over it.
+    const auto backdrop = [this] {
+        const auto sights = inSight("Complete_PopupBg.png");
+        return sights.empty() ? std::optional<Rect>() : sights.front().box;
+    };
+    const std::optional<Rect> standing = backdrop();
+    eitherSideOf(
+        *stopped + kStands, [&] { EXPECT_EQ(backdrop(), standing) << "it slides before 1.3 s"; },
+        [&] { EXPECT_NE(backdrop(), standing) << "it stands for longer than 1.3 s"; });
+}
+
+TEST_F(WoundCare, TheMenuButtonFadesToLevelSelectHalfASecondAfterItsClick) {
+    press(*this, "menu.png");
+    expectFrom(
+        lastHeard(kClick) + 0.5, [this] { return sees(kFade); }, "the fade to level select");
+    waitUntil("level select", [this] { return isAtLevelSelect(); });
+}
+
 struct PlasterPopupClosing {
     std::string_view name;
     std::string_view button;

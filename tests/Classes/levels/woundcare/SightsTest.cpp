@@ -8,12 +8,6 @@ namespace {
 using namespace engine;
 using namespace testing;
 
-// Where a point of the ward's design lands on the screen: its layer is squeezed to 0.8 of its height about
-// the middle of the screen.
-Vec2 onScreen(Vec2 design) {
-    return {design.x, 512 + 0.8f * (design.y - 512)};
-}
-
 class WoundCareSights : public WoundCare {
 protected:
     void touchesAnswer() {
@@ -69,28 +63,6 @@ TEST_F(WoundCareSights,
         }
         expectInSight("the ward once " + layerOf(task) + " has done its work");
     }
-}
-
-// What moves is not placed in a record, so these two are watched here.
-TEST_F(WoundCareSights, TheThornCloseUpsHandBlinksBesideTheTapButtonAndTheTwentiethTapPullsTheTweezersAway) {
-    openWound(*this, Task::Thorns);
-    waitUntil("the hand to blink beside the Tap button", [this] { return sees("Indication_Hand.png"); });
-    const Vec2 hand = look("Indication_Hand.png").box.centre();
-    const Vec2 button = look("P2_TapButton.png").box.centre();
-    EXPECT_NEAR(hand.x, button.x + 20, 1) << "the hand is not beside the Tap button";
-    EXPECT_NEAR(hand.y, button.y - 0.8f * 70, 1) << "the hand is not beside the Tap button";
-
-    tugThorn(*this, 20);
-    Rect was = look("P2_Plucker.png").box;
-    waitUntil("the tweezers to move", [&] { return look("P2_Plucker.png").box != was; });
-    waitUntil("the tweezers to come to rest", [&] {
-        const Rect now = look("P2_Plucker.png").box;
-        return std::exchange(was, now) == now;
-    });
-    EXPECT_TRUE(sees("Complete_PopupBg.png")) << "the close-up left before the tweezers came to rest";
-    const Vec2 corner{was.right, was.top};  // the tweezers hang from it
-    EXPECT_NEAR(corner.x, onScreen({400, 372}).x, 1) << "the tweezers are not pulled away from the thorn";
-    EXPECT_NEAR(corner.y, onScreen({400, 372}).y, 1) << "the tweezers are not pulled away from the thorn";
 }
 
 TEST_F(WoundCareSights,

@@ -36,9 +36,7 @@ const std::vector<std::string_view> kVoiceLines{
 
 // Waits for one of the lines, heard since launch.
 void hear(Child& child, const std::vector<std::string_view>& names) {
-    child.waitUntil(PrintToString(names), [&] {
-        return std::ranges::any_of(names, [&](auto name) { return child.timesHeard(name) > 0; });
-    });
+    child.waitUntil(oneOf(names), [&] { return child.timesHeard(names) > 0; });
 }
 
 // The greeting has begun as the level opens.

@@ -220,12 +220,19 @@ TEST_F(WoundCare, TheHandLeadsFromTheFirstOpenTaskToItsNextWound) {
     EXPECT_THAT(inSight("RoundIndication.png"), SizeIs(2));
 }
 
+TEST_P(WoundCareTask, TheCloseUpSlidesInForHalfASecondFromTheToolsDropAndOnlyThenShowsItsCloseButton) {
+    bringTool(*this, GetParam());
+    const double dropped = time() - kFrame;  // by the touch before the frame
+    expectFrom(
+        dropped + 0.5, [this] { return sees("Close-Button.png"); }, "the close button");
+}
+
 TEST_P(WoundCareTask, OpensForAFingerThatComesDownRightOntoTheWound) {
     const Vec2 wound = woundsLeft(*this, GetParam()).at(0);
     down(centreOf(toolOf(GetParam())));
     move(kEmptyWall);
     slide({wound.x, kEmptyWall.y}, wound);
-    wait(0.6);
+    waitToSee("Close-Button.png");
     EXPECT_TRUE(isOnTop("Close-Button.png"));
 }
 
@@ -255,11 +262,6 @@ TEST_F(WoundCare, AfterTheIceTheFinaleBurstsAfterASecondAndThanksAsTheChecklistO
         });
 }
 
-// In the window: the level is squeezed to 0.8 of its height about the middle.
-Vec2 inWindow(Vec2 point) {
-    return {point.x, 512 + 0.8f * (point.y - 512)};
-}
-
 // Each wound rides a bone, and Santa's idle cycle sways it a little about the place it was put at.
 TEST_F(WoundCare, EachToolsWoundsStandWhereTheyWerePutWhileSantaIdles) {
     const std::vector<std::pair<Task, std::vector<Vec2>>> places{
@@ -286,7 +288,7 @@ TEST_F(WoundCare,
     // Beside the button, with its fingertip on it.
     const Rect button = look("P2_TapButton.png").box;
     const Vec2 hand = centreOf("Indication_Hand.png");
-    EXPECT_THAT(hand, IsNear(button.centre() + Vec2{20, -56}, 2)) << "the hand is not beside the Tap button";
+    EXPECT_THAT(hand, IsNear(button.centre() + Vec2{20, -56}, 1)) << "the hand is not beside the Tap button";
     EXPECT_TRUE(button.contains(hand + Vec2{-50, 40})) << "the hand does not point at the Tap button";
     const auto tweezersCorner = [this] {
         const Rect tweezers = look("P2_Plucker.png").box;

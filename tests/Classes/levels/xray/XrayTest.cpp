@@ -683,7 +683,10 @@ TEST_F(XrayWindow, TheHintAndThenTheBandageAreSeenOnTheBrokenBone) {
     findBrokenBone(*this);
     waitForBandages(*this);
     const std::string hint = brokenBone(*this) % 2 == 1 ? "Xray_LegHint.png" : "Xray_HandHint.png";
-    EXPECT_THAT(middleOnScreen(hint), IsColor(middleOfPicture(hint), 40));
+    // It throbs, and shows its own colours at the height of each throb.
+    const Color own = middleOfPicture(hint);
+    waitUntil(
+        hint + " to show its own colours", [&] { return Value(middleOnScreen(hint), IsColor(own, 40)); }, 2);
 
     putOnBandage(*this, 1);
     const std::string bandage = bandageOf(*this, 1);
