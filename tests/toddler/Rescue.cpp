@@ -113,7 +113,7 @@ bool carryOn(Child& child) {
     if (card == kAllCards.end() || isInStudio(child)) return false;
 
     // A close-up or popup on its way in or out, or about to go, is left to get there.
-    sights::settled(child);
+    sights::settled(child, {.spansWhatMoves = false});
     checkNothingIsLeftHanging(child);
     shutChecklist(child);
     switch (*card) {

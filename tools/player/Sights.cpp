@@ -669,7 +669,7 @@ std::vector<std::string> settled(replay::Headless& game, const Options& options,
     const auto result = [&](std::vector<std::string> now) {
         std::erase_if(now, [&](const std::string& line) { return flown.contains(line); });
         now.insert(now.end(), flown.begin(), flown.end());
-        return spanned(game, std::move(now));
+        return options.spansWhatMoves ? spanned(game, std::move(now)) : now;
     };
     for (int alike = 0;; game.wait(kLooksApart)) {
         auto [now, onItsWay, bursts] = watched(game, options);

@@ -23,6 +23,9 @@ struct Options {
     // Looks in a row that must agree for the screen to have settled; 1 for a glance at a moment too short to
     // settle (a payoff that lasts a second), taken on its cue.
     int looksAlike = 3;
+    // What moves by itself is watched for a whole round, to tell its span; a move that only waits for the
+    // screen to come to rest need not.
+    bool spansWhatMoves = true;
 };
 
 // Watches for a third of a second to tell what moves.

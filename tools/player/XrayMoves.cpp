@@ -1,12 +1,13 @@
 #include "tools/player/XrayMoves.h"
 
+#include "tools/player/Sights.h"
+
 using namespace engine;
 
 namespace {
 
 constexpr Vec2 kFingerToWindow{172, 0};
 constexpr float kPointsPerFrame = 20;
-constexpr double kLooksApart = 0.6;  // longer than the machine and the panel wait before they set off
 
 // Hidden or not.
 std::optional<Vec2> placeOf(Child& child, const std::string& image) {
@@ -55,8 +56,11 @@ std::string bandageOf(Child& child, int design) {
     return formatted(isLegBroken(child) ? "Xray_LegUse%d.png" : "Xray_HandUse%d.png", design);
 }
 
+// The machine stands a moment where it comes into sight before it slides in, so the child waits for the
+// screen to come to rest.
 Vec2 grabMachine(Child& child) {
-    child.waitUntilStill("XrayGlass.png", kLooksApart);
+    child.waitToSee("XrayGlass.png");
+    sights::settled(child, {.spansWhatMoves = false});
     const Vec2 finger = child.centreOf("XrayGlass.png");
     child.down(finger);
     return finger;
@@ -74,7 +78,7 @@ void findBrokenBone(Child& child) {
 
 void waitForBandages(Child& child) {
     child.waitToSee("Xray_Panel.png");
-    child.waitUntilStill("Xray_Panel.png", kLooksApart);
+    child.waitUntilStill("Xray_Panel.png");
 }
 
 Vec2 pickBandage(Child& child, int design, int finger) {

@@ -266,6 +266,27 @@ TEST_F(XrayOpening, TheBackKeyIsHeardOnceTheLevelHasBeenOpenASecond) {
         << "the level leaves half a second after the key that was heard";
 }
 
+// The level opens under the fade, and its machine waits there half a second before it slides in.
+TEST_F(XrayOpening, TheMachineSlidesLeftAsItComesIntoSightAndRestsASecondAndAHalfAfterTheLevelOpens) {
+    constexpr auto kMachine = "Xray-Machine.png";
+    goToLevelSelect();
+    tap(formatted("Level%d.png", static_cast<int>(Card::Xray)));
+    waitUntil("the level to open",
+              [&] { return std::ranges::count(screensOpened(), "Pellinwick : XrayView") > 0; });
+    const double opened = lastHeard("Pellinwick : XrayView");
+    const auto isSliding = [&] {
+        const Vec2 before = look(kMachine).box.centre();
+        frame();
+        return look(kMachine).box.centre() != before;
+    };
+    waitToSee(kMachine);
+    const Vec2 cameIn = look(kMachine).box.centre();
+    EXPECT_TRUE(isSliding()) << "the machine stands where it came into sight";
+    expectFrom(
+        opened + 1.5, [&] { return !isSliding(); }, "the machine rests");
+    EXPECT_LT(look(kMachine).box.centre().x, cameIn.x) << "it slides in from the right, its glass last";
+}
+
 TEST_F(Xray, TheMachineCannotBeCaughtWhileItSlidesIn) {
     tap("XrayGlass.png");
     EXPECT_THAT(soundsPlayed(), Not(Contains("X-ray.mp3")));
