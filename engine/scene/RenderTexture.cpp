@@ -44,13 +44,14 @@ void RenderTexture::Painter::account(const Node& node, const Transform& parentTo
             drawn_.push_back(std::move(drawn));
         }
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-        if (sprite->blend() != Blend::EraseByColor && sprite->blend() != Blend::EraseByAlpha)
-            drawn_.push_back({.node = &node,
-                              .toCopy = toCopy,
-                              .bounds = node.ownBounds(),
-                              .tint = node.tint(),
-                              .image = sprite->image(),
-                              .isFlippedX = sprite->isFlippedX()});
+        drawn_.push_back(
+            {.node = &node,
+             .toCopy = toCopy,
+             .bounds = node.ownBounds(),
+             .tint = node.tint(),
+             .image = sprite->image(),
+             .isFlippedX = sprite->isFlippedX(),
+             .erases = sprite->blend() == Blend::EraseByColor || sprite->blend() == Blend::EraseByAlpha});
     } else {
         drawn_.push_back(
             {.node = &node, .toCopy = toCopy, .bounds = node.ownBounds(), .tint = node.tint(), .image = {}});

@@ -21,6 +21,7 @@ public:
         Color tint;
         std::string image;  // of a sprite
         bool isFlippedX = false;
+        bool erases = false;  // it cut its shape out of what was there
     };
 
     // One pass into the texture; what it draws is there as soon as the painter goes out of scope.
@@ -53,8 +54,7 @@ public:
     Image toImage() const;
 
     // Read-only, for telling what the copy shows: its pixels, and what was drawn into it since it was last
-    // cleared or painted over whole, in drawing order, with copies drawn into it opened up. What erases is
-    // left out: it shows only in the pixels.
+    // cleared or painted over whole, in drawing order, with copies drawn into it opened up.
     // Kept only once asked for: the account costs a walk of each pass, and grows with every stroke of a brush
     // until the copy is cleared.
     const Texture& texture() const { return *texture_; }

@@ -62,6 +62,7 @@ struct Glimpse {
     Rect inked;                 // in its own space
     const RenderTexture* copy;  // it is seen in, or that it is
     bool isCopy;                // a copy itself, which covers only what lies behind it
+    bool isCutInto;             // in a copy, and partly cut out of it since it was drawn
 };
 
 std::string inQuotes(std::string_view text) {
@@ -98,7 +99,8 @@ std::optional<Glimpse> look(const Node* node, std::string_view image, bool isFli
                  .pixelBounds = {},
                  .inked = {},
                  .copy = nullptr,
-                 .isCopy = false};
+                 .isCopy = false,
+                 .isCutInto = false};
     if (!image.empty()) {
         const auto* sprite = dynamic_cast<const Sprite*>(node);
         seen.name = image;
@@ -142,7 +144,12 @@ void lookInto(const RenderTexture& copy, const std::unordered_set<const Node*>& 
     const Transform toWindow = copy.toWindow();
     const bool isShown = isPlain(copy, toWindow, copy.tint());
     const Coverage& pixels = copy.texture().coverage();
-    for (int index = 0; const RenderTexture::Drawn& drawn : copy.drawn()) {
+    const auto& everything = copy.drawn();
+    for (int index = 0; const RenderTexture::Drawn& drawn : everything) {
+        if (drawn.erases) {
+            ++index;
+            continue;
+        }
         const Node* node = onStage.contains(drawn.node) ? drawn.node : nullptr;
         auto seen = look(node, drawn.image, drawn.isFlippedX, drawn.bounds, drawn.tint);
         if (seen) {
@@ -150,6 +157,11 @@ void lookInto(const RenderTexture& copy, const std::unordered_set<const Node*>& 
             seen->toWindow = toWindow * drawn.toCopy;
             seen->tint.a = static_cast<std::uint8_t>(drawn.tint.a * copy.opacity() / 255);
             seen->copy = &copy;
+            const Rect box = drawn.toCopy.boxOf(drawn.bounds);
+            seen->isCutInto =
+                std::any_of(everything.begin() + index + 1, everything.end(), [&](const auto& later) {
+                    return later.erases && later.toCopy.boxOf(later.bounds).intersects(box);
+                });
             seen->isInSight = isShown && seen->tint.a >= kFaintest &&
                               std::isnormal(seen->toWindow.determinant()) && isInWindow(*seen) &&
                               !pixels.isClearIn(drawn.toCopy.boxOf(seen->inked));
@@ -190,7 +202,8 @@ std::vector<Glimpse> glimpse() {
                                 .pixelBounds = copy->texture().bounds(),
                                 .inked = {},
                                 .copy = copy,
-                                .isCopy = true});
+                                .isCopy = true,
+                                .isCutInto = false});
             lookInto(*copy, onStage, glimpses);
             return;
         }
@@ -230,19 +243,33 @@ std::vector<std::string> bursts() {
     return lines;
 }
 
-bool isSame(const Glimpse& a, const Glimpse& b) {
+bool isAt(const Transform& a, const Transform& b) {
     const auto near = [](Vec2 p, Vec2 q) { return (p - q).length() < 0.01f; };
+    return near(a.xAxis, b.xAxis) && near(a.yAxis, b.yAxis) && near(a.origin, b.origin);
+}
+
+bool isSame(const Glimpse& a, const Glimpse& b) {
     return a.isCopy == b.isCopy && a.name == b.name && a.isInSight == b.isInSight && a.tint == b.tint &&
-           a.isMirrored == b.isMirrored && a.filled == b.filled && near(a.toWindow.xAxis, b.toWindow.xAxis) &&
-           near(a.toWindow.yAxis, b.toWindow.yAxis) && near(a.toWindow.origin, b.toWindow.origin) &&
+           a.isMirrored == b.isMirrored && a.filled == b.filled && isAt(a.toWindow, b.toWindow) &&
            (a.isSkeleton || a.bounds == b.bounds);
 }
 
 // A later, still and opaque picture, square to the window, that is solid over all the ink of `under` that
 // lies inside the window.
 bool covers(const Glimpse& over, const Glimpse& under) {
-    // What is drawn into a copy covers only what is drawn into it before, and the copy only what lies behind.
-    if (over.copy && !over.isCopy && over.copy != under.copy) return false;
+    // What is drawn into a copy covers what is drawn into it before, and what lies behind the copy where it
+    // has not been cut out since and the copy reaches; the copy itself covers only what lies behind it.
+    if (over.copy && !over.isCopy && over.copy != under.copy) {
+        const Rect reach = over.copy->toWindow().boxOf(over.copy->ownBounds());
+        const Rect seen = under.toWindow.boxOf(under.inked).clippedTo(kWindow);
+        if (under.copy || over.isCutInto || !reach.contains({seen.left, seen.bottom}) ||
+            !reach.contains({seen.right, seen.top}))
+            return false;
+        // A picture copied where it stands is seen once.
+        if (over.name == under.name && over.tint == under.tint && over.bounds == under.bounds &&
+            over.isMirrored == under.isMirrored && isAt(over.toWindow, under.toWindow))
+            return true;
+    }
     const Transform& place = over.toWindow;
     if (!over.pixels || over.filled >= 0 || over.tint.a != 255 || place.xAxis.y != 0 || place.yAxis.x != 0 ||
         under.inked.isEmpty())

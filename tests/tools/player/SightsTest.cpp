@@ -188,6 +188,32 @@ TEST_F(Sights, ACopyShowsWhatWasDrawnIntoItAsItWasThroughItsPlaceWhereItHasInkAn
                                                "dot.png  at 650,200 size 20x20 opacity 128 in a copy"));
 }
 
+// As wound care keeps an untreated copy over the picture that its wipes uncover.
+TEST_F(Sights, APictureCopiedWhereItStandsIsSeenOnceUntilTheCopyIsCutIntoOverIt) {
+    Sprite* card = add("card.png", {300, 700});
+    auto* copy = scene->addChild(make<RenderTexture>(Size{768, 1024}), 1);
+    copy->setPosition({384, 512});
+    copy->paint({card});
+    EXPECT_THAT(record(), ElementsAre("card.png  at 300,700 size 40x40 in a copy"));
+
+    const engine::Ref<Sprite> eraser = make<Sprite>("dot.png");
+    eraser->setBlend(Blend::EraseByAlpha);
+    eraser->setPosition({100, 100});
+    copy->paint({eraser.get()});
+    EXPECT_THAT(record(), ElementsAre("card.png  at 300,700 size 40x40 in a copy")) << "cut elsewhere";
+    eraser->setPosition({300, 700});
+    copy->paint({eraser.get()});
+    EXPECT_THAT(record(),
+                ElementsAre("card.png  at 300,700 size 40x40", "card.png  at 300,700 size 40x40 in a copy"));
+
+    copy->clear();
+    copy->paint({card});
+    copy->setPosition({394, 512});
+    EXPECT_THAT(record(),
+                ElementsAre("card.png  at 300,700 size 40x40", "card.png  at 310,700 size 40x40 in a copy"))
+        << "copied elsewhere";
+}
+
 TEST_F(Sights, WhatMovesByItselfIsNamedButNotPlacedAndTheScreenSettlesWhenItStops) {
     add("wall.png", {300, 300});
     add("star.png", {100, 100})->run(repeatForever(sequence(scaleTo(0.5f, 1.2f), scaleTo(0.5f, 1))));
