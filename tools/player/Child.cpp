@@ -15,7 +15,7 @@ constexpr std::string_view kLanguagePopup = "PopUp_Box.png";
 constexpr std::string_view kChecklist = "CHECKLIST.png";
 
 bool canBeSeen(const Sight& sight) {
-    return sight.isShown && sight.opacity > 0 && !sight.box.clippedTo(kWindow).isEmpty();
+    return sight.isShown && sight.opacity >= kFaintest && !sight.box.clippedTo(kWindow).isEmpty();
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 inline constexpr std::string_view kFade = "QVTransitionRoundFade.png";
 inline constexpr std::string_view kStudioBar = "paint_bottombackBtn.png";
 
+// Below this opacity a picture changes no pixel by more than 5 % of the way from black to white, which a
+// child does not make out on a lit screen; what the game keeps in place at such an opacity is state, not
+// sight.
+inline constexpr std::uint8_t kFaintest = 13;
+
 enum class Card { WoundCare = 1, Checkup, EyeCare, Xray };
 
 // How a failing test names a card.
@@ -20,7 +25,7 @@ class Child : public replay::Player {
 public:
     explicit Child(replay::Options options = {}) : Player(std::move(options)) {}
 
-    // Pictures, texts and skeletons by name, in drawing order: those that are visible, not transparent, not
+    // Pictures, texts and skeletons by name, in drawing order: those that are visible, not too faint, not
     // scaled to nothing and at least partly inside the window.
     std::vector<replay::Sight> inSight(std::string_view name);
     bool sees(std::string_view name) { return !inSight(name).empty(); }

@@ -17,6 +17,7 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/skeleton/Skeleton.h"
+#include "tools/player/Child.h"
 
 using namespace engine;
 
@@ -28,11 +29,6 @@ constexpr std::array kLookAtFrames{0, 2, 5, 10, 20};  // a third of a second
 constexpr double kLooksApart = 0.1;
 constexpr std::string_view kApart = "  ";  // between the name and the rest of a line
 constexpr std::string_view kInACopy = " in a copy";
-
-// Below this opacity a picture changes no pixel by more than 5 % of the way from black to white, which a
-// child does not make out on a lit screen; what the game keeps in place at such an opacity is state, not
-// sight.
-constexpr std::uint8_t kFaintest = 13;
 
 // Which node a glimpse is of: a node in the scene, or the `drawn`th thing drawn into a copy.
 struct Id {
