@@ -223,6 +223,23 @@ TEST_F(Choosing, AChalkColourLightsUpUnderTheFinger) {
     EXPECT_FALSE(sees("Paint_ThumbBack.png"));
 }
 
+TEST_F(Choosing, EachPopupSpringsUpWithItsSoundAndStandsStillHalfASecondLater) {
+    for (const auto& [button, board] : {std::pair{BarButton::Stickers, "paint_stickerPopup.png"},
+                                        std::pair{BarButton::Tools, "psint_Pencil-popup.png"}}) {
+        pressBar(*this, button);
+        waitUntil("the popup's sound", [&] { return timesHeard("pop up open.mp3") > 0; });
+        const double opened = lastHeard("pop up open.mp3");
+        const auto isMoving = [&] {
+            const Rect before = look(board).box;
+            frame();
+            return look(board).box != before;
+        };
+        expectFrom(
+            opened + 0.5, [&] { return !isMoving(); }, std::string(board) + " at rest");
+        events.clear();
+    }
+}
+
 TEST_F(Choosing, APopupClosesInASecondWithItsSoundHalfwayAndTakesNoPickOrCloseWhileItMoves) {
     const double closed = time();
     tap("Close-Button.png");

@@ -339,6 +339,21 @@ TEST_F(EyeCare, TheLaserWarnsAtTheFifthGermOnceALevelAndItsGermsComeBack) {
     }
 }
 
+TEST_F(EyeCare, ACloseUpGrowsWithItsSoundToItsFullSizeInThreeTenthsOfASecond) {
+    constexpr std::string_view kEye = "Phase4_Eye-big.png";
+    slide(pickUp(*this, Tool::Drops), {400, 560});
+    up({400, 560});
+    waitUntil("the close-up's sound", [&] { return timesHeard("pop up open.mp3") > 0; });
+    const auto isGrowing = [&] {
+        const engine::Rect before = look(kEye).box;
+        frame();
+        return look(kEye).box != before;
+    };
+    expectFrom(
+        lastHeard("pop up open.mp3") + 0.3, [&] { return !isGrowing(); }, "the close-up at its full size");
+    EXPECT_NEAR(look(kEye).box.width(), 922, 1) << "as wide as the window and a little more";
+}
+
 TEST_F(EyeCare, TheBottleAndTheGunAnswerOnlyOnceTheirCloseUpHasSettled) {
     constexpr double kSettling = 1.3;
     struct Case {
